@@ -1,0 +1,9 @@
+#pragma once
+
+namespace xmlrt {
+
+/// Opens the load-time statics of a binding's source unit. This runtime keeps numbers as text, so
+/// there is no decimal arithmetic for it to set up.
+struct [[maybe_unused]] DecimalInit {};
+
+} // namespace xmlrt

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Characters.h"
+
+#include <xmlrt/Exception.h>
+#include <xmlrt/XmlAttribute.h>
+
+#include <string>
+#include <string_view>
+
+namespace xmlrt {
+
+/// A start tag as spelt. Every prefix, an empty one too, begins where its name does.
+struct Tag {
+    std::string_view prefix;
+    std::string_view localName;
+    XmlReaderAttributeList attributes;
+    bool selfClosed = false;
+    /// Whether any attribute has a prefix or is a namespace declaration. Most tags have none.
+    bool hasQualifiedAttributes = false;
+};
+
+inline std::string_view qualifiedName(std::string_view prefix, std::string_view localName)
+{
+    return between(prefix.data(), localName.data() + localName.size());
+}
+
+/// Moves through a text one construct at a time and checks the syntax of each. It knows nothing of
+/// nesting or of what prefixes mean. The views it hands out are valid while it lives.
+class Scanner {
+public:
+    enum class Next { StartTag, EndTag, EndOfText };
+
+    explicit Scanner(std::string_view bytes) { moveTo(bytes, 0); }
+    Scanner(const Scanner&) = delete;
+    Scanner& operator=(const Scanner&) = delete;
+
+    /// Consumes the byte-order mark and the XML declaration, and goes on in UTF-8. Must come first.
+    void scanProlog();
+    /// Consumes white space, comments and processing instructions. Throws at any other text.
+    Next skipSpacing();
+    /// Consumes everything up to the next tag.
+    Next skipContent();
+    /// Consumes the start tag that comes next. The attributes' URIs are left empty.
+    void scanStartTag(Tag& tag);
+    /// Consumes the end tag that comes next, which must spell `name`.
+    void scanEndTag(std::string_view name);
+
+    const char* position() const { return p_; }
+    /// Words for the end tag, or the end of the text, that comes next.
+    std::string describeEnd() const;
+
+    /// An exception with exactly this message and the line and column of `at`.
+    Exception error(const char* at, const std::string& message) const;
+    [[noreturn]] void fail(const char* at, std::string_view expected, std::string_view found) const;
+
+private:
+    [[noreturn]] void fail(const char* at, std::string_view expected) const;
+
+    void moveTo(std::string_view text, std::size_t offset);
+    bool accept(std::string_view literal);
+    bool acceptSpace();
+    std::string_view scanDeclaration();
+    std::string_view scanDeclarationValue();
+    bool skipCommentOrInstruction();
+    void skipThrough(std::string_view terminator);
+
+    // These take and return the position, which lets it stay in a register through a whole tag.
+    const char* expect(const char* p, char c) const;
+    const char* scanName(const char* p, std::string_view& prefix, std::string_view& localName) const;
+    const char* scanValue(const char* p, std::string_view& source) const;
+    const char* skipCharacterOrReference(const char* p) const;
+
+    std::string transcoded_;
+    const char* begin_ = nullptr;
+    const char* end_ = nullptr;
+    const char* p_ = nullptr;
+};
+
+} // namespace xmlrt

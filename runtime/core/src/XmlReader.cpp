@@ -1,0 +1,412 @@
+#include "NamespaceScope.h"
+#include "Scanner.h"
+
+#include <xmlrt/XmlReader.h>
+#include <xmlrt/XmlSchemaUtils.h>
+
+#include <algorithm>
+#include <forward_list>
+#include <tuple>
+#include <utility>
+
+namespace xmlrt {
+namespace {
+
+// Declarations are copied into the elements taken out of a text, so this bounds how far they can grow.
+constexpr std::size_t LongestNamespaceName = 1024;
+
+bool isDeclaration(const XmlReaderAttribute& attribute)
+{
+    return (attribute.prefix.empty() ? attribute.localName : attribute.prefix) == "xmlns";
+}
+
+std::string_view declaredPrefix(const XmlReaderAttribute& declaration)
+{
+    return declaration.prefix.empty() ? declaration.prefix : declaration.localName;
+}
+
+std::string_view wholeSource(const XmlReaderAttribute& attribute)
+{
+    return between(attribute.prefix.data(), attribute.source.data() + attribute.source.size() + 1);
+}
+
+/// An attribute whose expanded name an earlier one has too, or null.
+const XmlReaderAttribute* findDuplicate(const XmlReaderAttributeList& attributes)
+{
+    using Pointer = const XmlReaderAttribute*;
+    const auto same = [](Pointer a, Pointer b) { return a->localName == b->localName && a->uri == b->uri; };
+
+    // Comparing each pair is fastest for the few attributes of a usual tag, but quadratic.
+    if (attributes.size() <= 16) {
+        for (std::size_t later = 1; later < attributes.size(); ++later)
+            for (std::size_t earlier = 0; earlier < later; ++earlier)
+                if (same(&attributes[earlier], &attributes[later]))
+                    return &attributes[later];
+        return nullptr;
+    }
+    std::vector<Pointer> sorted;
+    sorted.reserve(attributes.size());
+    for (const XmlReaderAttribute& attribute : attributes)
+        sorted.push_back(&attribute);
+    std::sort(sorted.begin(), sorted.end(), [](Pointer a, Pointer b) {
+        return std::tie(a->localName, a->uri, a) < std::tie(b->localName, b->uri, b);
+    });
+    const auto pair = std::adjacent_find(sorted.begin(), sorted.end(), same);
+    return pair == sorted.end() ? nullptr : pair[1];
+}
+
+std::string describeNamespace(std::string_view uri)
+{
+    return uri.empty() ? " in no namespace" : " in namespace " + std::string(uri);
+}
+
+} // namespace
+
+/// Adds nesting and namespaces to the scanner, and one tag of look-ahead: whether an element is the one
+/// asked for can depend on any declaration in its start tag.
+class XmlReader::Parser {
+public:
+    explicit Parser(std::string_view borrowed) : scanner_(borrowed) {}
+    explicit Parser(std::string text) : copy_(std::move(text)), scanner_(copy_) {}
+
+    bool isNext(std::string_view localName, std::string_view uri)
+    {
+        return peek() == State::StartTag && next_.localName == localName && scope_[nextBinding_].uri == uri;
+    }
+
+    void expectElement(const XmlName& name)
+    {
+        if (!isNext(name.getLocalName(), name.getNamespace().getURI()))
+            failExpecting(name);
+    }
+
+    void readStart(const XmlName& name)
+    {
+        expectElement(name);
+        openNext();
+        state_ = next_.selfClosed ? State::SelfClosed : State::BetweenTags;
+        lastNodeType = next_.selfClosed ? SelfClosedTag : StartTag;
+        std::swap(last, next_);
+    }
+
+    void readEnd(const XmlName& name)
+    {
+        const State state = peek();
+        if (open_.empty() || open_.back().localName != name.getLocalName() ||
+            open_.back().uri != name.getNamespace().getURI())
+            scanner_.fail(nextPosition(), "the end of element " + name.asString(),
+                          open_.empty() ? "no open element" : "open element " + std::string(openName()));
+        if (state == State::StartTag)
+            scanner_.fail(nextPosition(), "end tag </" + std::string(openName()) + '>',
+                          "element " + describeNext());
+        state_ = State::Failed;
+        if (state != State::SelfClosed)
+            scanner_.scanEndTag(openName());
+        close();
+        state_ = State::BetweenTags;
+        lastNodeType = EndTag;
+    }
+
+    const XmlElementSource& readSource()
+    {
+        if (peek() != State::StartTag)
+            scanner_.fail(nextPosition(), "an element", describeNext());
+        state_ = State::Failed;
+        const char* const first = nextPosition(State::StartTag);
+        const Source source{first, nextOuterScope_, scope_.size()};
+        element_.prefix = next_.prefix;
+        element_.localName = next_.localName;
+        element_.uri = scope_[nextBinding_].uri;
+        element_.declarations.clear();
+        if (next_.hasQualifiedAttributes) {
+            listOwnDeclarations(source);
+            noteAttributeUses(source);
+        }
+
+        const char* endTag = scanner_.position();
+        if (next_.selfClosed)
+            scope_.popTo(nextOuterScope_);
+        else
+            endTag = skipToEnd(source);
+        element_.text = between(first, scanner_.position());
+        element_.endTag = between(endTag, scanner_.position());
+        state_ = State::BetweenTags;
+        lastNodeType = EndTag;
+        return element_;
+    }
+
+    Exception errorAtLast(const std::string& message) const
+    {
+        return last.localName.empty() ? Exception(message) : scanner_.error(last.prefix.data() - 1, message);
+    }
+
+    Tag last;
+    NodeType lastNodeType = NoNode;
+
+private:
+    /// Failed is also the state while scanning, so that whatever is thrown leaves the reader in it.
+    enum class State { Unread, BetweenTags, StartTag, EndTag, EndOfText, SelfClosed, Failed };
+
+    struct OpenElement {
+        std::string_view prefix;
+        std::string_view localName;
+        std::string_view uri;
+        std::size_t outerScope;
+    };
+
+    /// The element that readSource is taking: where it starts, and which bindings its start tag made.
+    struct Source {
+        const char* first;
+        std::size_t firstBinding;
+        std::size_t lastBinding;
+    };
+
+    // Looking ahead
+
+    State peek()
+    {
+        if (state_ != State::BetweenTags) {
+            if (state_ == State::Failed)
+                scanner_.fail(scanner_.position(), "a readable text", "one that has failed before");
+            if (state_ != State::Unread)
+                return state_;
+        }
+        if (std::exchange(state_, State::Failed) == State::Unread)
+            scanner_.scanProlog();
+        const Scanner::Next next = scanner_.skipSpacing();
+        if (next == Scanner::Next::StartTag) {
+            scanNext();
+            return state_ = State::StartTag;
+        }
+        if (next == Scanner::Next::EndTag && open_.empty())
+            scanner_.fail(scanner_.position(), "an element", scanner_.describeEnd());
+        return state_ = next == Scanner::Next::EndTag ? State::EndTag : State::EndOfText;
+    }
+
+    /// Scans a start tag into next_, puts its declarations in force and resolves its names.
+    void scanNext()
+    {
+        scanner_.scanStartTag(next_);
+        nextOuterScope_ = scope_.size();
+        if (next_.hasQualifiedAttributes)
+            resolveAttributes();
+        nextBinding_ = resolve(next_.prefix);
+        if (const XmlReaderAttribute* duplicate = findDuplicate(next_.attributes))
+            scanner_.fail(duplicate->prefix.data(), "each attribute once",
+                          "a second " + std::string(qualifiedName(duplicate->prefix, duplicate->localName)));
+    }
+
+    void openNext()
+    {
+        open_.push_back({next_.prefix, next_.localName, scope_[nextBinding_].uri, nextOuterScope_});
+    }
+
+    void close()
+    {
+        scope_.popTo(open_.back().outerScope);
+        open_.pop_back();
+    }
+
+    std::string_view openName() const { return qualifiedName(open_.back().prefix, open_.back().localName); }
+
+    // Namespaces
+
+    std::size_t resolve(std::string_view prefix)
+    {
+        const std::size_t binding = scope_.find(prefix);
+        if (binding == NamespaceScope::Unbound)
+            scanner_.fail(prefix.data(), "a declared prefix", prefix);
+        return binding;
+    }
+
+    void resolveAttributes()
+    {
+        for (const XmlReaderAttribute& attribute : next_.attributes)
+            if (isDeclaration(attribute))
+                declare(attribute);
+        for (XmlReaderAttribute& attribute : next_.attributes)
+            if (!attribute.prefix.empty())
+                attribute.uri = isDeclaration(attribute) ? XmlnsUri : scope_[resolve(attribute.prefix)].uri;
+    }
+
+    void declare(const XmlReaderAttribute& declaration)
+    {
+        std::string_view uri = declaration.source;
+        if (!std::all_of(uri.begin(), uri.end(), is<Unescaped>))
+            uri = decodedUris_.emplace_front(declaration.getValue());
+        if (uri.size() > LongestNamespaceName)
+            scanner_.fail(declaration.source.data(),
+                          "a namespace name of at most " + std::to_string(LongestNamespaceName) + " bytes",
+                          "one of " + std::to_string(uri.size()));
+        if (!isLegalDeclaration(declaredPrefix(declaration), uri))
+            scanner_.fail(declaration.prefix.data(), "a declaration that is neither reserved nor empty",
+                          std::string(qualifiedName(declaration.prefix, declaration.localName)));
+        scope_.push(declaredPrefix(declaration), uri);
+    }
+
+    // Taking an element whole
+
+    /// Consumes the content and the end tag of next_, and returns where that end tag begins.
+    const char* skipToEnd(const Source& source)
+    {
+        const std::size_t depth = open_.size();
+        openNext();
+        for (;;) {
+            if (scanner_.skipContent() == Scanner::Next::StartTag) {
+                scanNext();
+                noteUse(source, nextBinding_);
+                if (next_.hasQualifiedAttributes)
+                    noteAttributeUses(source);
+                openNext();
+                if (next_.selfClosed)
+                    close();
+                continue;
+            }
+            const char* const endTag = scanner_.position();
+            scanner_.scanEndTag(openName());
+            close();
+            if (open_.size() == depth)
+                return endTag;
+        }
+    }
+
+    void listOwnDeclarations(const Source& source)
+    {
+        std::size_t binding = source.firstBinding;
+        for (const XmlReaderAttribute& attribute : next_.attributes)
+            if (isDeclaration(attribute))
+                element_.declarations.push_back(
+                    {declaredPrefix(attribute), scope_[binding++].uri, wholeSource(attribute), false});
+    }
+
+    void noteAttributeUses(const Source& source)
+    {
+        for (const XmlReaderAttribute& attribute : next_.attributes) {
+            if (attribute.prefix.empty() || isDeclaration(attribute))
+                continue;
+            noteUse(source, scope_.find(attribute.prefix));
+            if (attribute.hasName(XmlSchemaUtils::XsiTypeAttributeName))
+                noteUse(source, bindingOfType(collapseWhiteSpace(attribute.getValue())));
+        }
+    }
+
+    std::size_t bindingOfType(std::string_view type)
+    {
+        const std::size_t colon = type.find(':');
+        const std::string_view prefix = type.substr(0, colon == type.npos ? 0 : colon);
+        const std::size_t binding = scope_.find(prefix);
+        if (binding == NamespaceScope::Unbound)
+            for (const std::size_t usual : {NamespaceScope::UsualXsi, NamespaceScope::UsualXsd})
+                if (scope_[usual].prefix == prefix)
+                    return usual;
+        return binding;
+    }
+
+    void noteUse(const Source& source, std::size_t index)
+    {
+        if (index >= source.lastBinding)
+            return; // declared further in, or not at all
+        NamespaceScope::Binding& binding = scope_[index];
+        if (index >= source.firstBinding)
+            element_.declarations[index - source.firstBinding].used = true;
+        else if (binding.uri != XmlUri && std::exchange(binding.listedFor, source.first) != source.first)
+            element_.declarations.push_back({binding.prefix, binding.uri, {}, true});
+    }
+
+    // Errors
+
+    const char* nextPosition(State state) const
+    {
+        return state == State::StartTag ? next_.prefix.data() - 1 : scanner_.position();
+    }
+
+    const char* nextPosition() const { return nextPosition(state_); }
+
+    std::string describeNext() const
+    {
+        if (state_ == State::StartTag)
+            return std::string(qualifiedName(next_.prefix, next_.localName));
+        return state_ == State::SelfClosed ? "the end of " + std::string(openName()) : scanner_.describeEnd();
+    }
+
+    [[noreturn]] void failExpecting(const XmlName& name)
+    {
+        if (state_ == State::StartTag && next_.localName == name.getLocalName())
+            scanner_.fail(nextPosition(),
+                          "element " + name.getLocalName() + describeNamespace(name.getNamespace().getURI()),
+                          describeNext() + describeNamespace(scope_[nextBinding_].uri));
+        scanner_.fail(nextPosition(), "element " + name.asString(), describeNext());
+    }
+
+    const std::string copy_;
+    Scanner scanner_;
+    State state_ = State::Unread;
+    std::vector<OpenElement> open_;
+    NamespaceScope scope_;
+    std::forward_list<std::string> decodedUris_;
+
+    Tag next_;
+    std::size_t nextBinding_ = 0;
+    std::size_t nextOuterScope_ = 0;
+    XmlElementSource element_;
+};
+
+const XmlName XmlReader::NullName;
+
+XmlReader::XmlReader(const std::string& text) : parser_(std::make_unique<Parser>(text)) {}
+
+XmlReader::XmlReader(const unsigned char* bytes, std::size_t length)
+    : parser_(std::make_unique<Parser>(std::string_view(reinterpret_cast<const char*>(bytes), length)))
+{
+}
+
+XmlReader::~XmlReader() = default;
+
+bool XmlReader::isElementNext(const XmlName& name)
+{
+    return parser_->isNext(name.getLocalName(), name.getNamespace().getURI());
+}
+
+bool XmlReader::isElementNextI(const std::string& localName, const std::string& uri)
+{
+    return parser_->isNext(localName, uri);
+}
+
+void XmlReader::readElementStartI(const XmlReaderName& name)
+{
+    parser_->readStart(name);
+}
+
+void XmlReader::readElementEnd(const XmlName& name)
+{
+    parser_->readEnd(name);
+}
+
+std::string XmlReader::readElement(const XmlName& name)
+{
+    if (name != NullName)
+        parser_->expectElement(name);
+    return std::string(readElementSource().text);
+}
+
+const XmlElementSource& XmlReader::readElementSource()
+{
+    return parser_->readSource();
+}
+
+XmlReader::NodeType XmlReader::getLastNodeType() const noexcept
+{
+    return parser_->lastNodeType;
+}
+
+const XmlReaderAttributeList& XmlReader::getLastAttributesI() const noexcept
+{
+    return parser_->last.attributes;
+}
+
+Exception XmlReader::errorAtLastStartTag(const std::string& message) const
+{
+    return parser_->errorAtLast(message);
+}
+
+} // namespace xmlrt
