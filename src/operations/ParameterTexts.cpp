@@ -1,0 +1,161 @@
+#include "ParameterTexts.h"
+
+#include "Identity.h"
+
+#include <Gelmora/ParameterText.h>
+
+#include <algorithm>
+#include <string_view>
+
+namespace Gelmora {
+namespace {
+
+using Source = xmlrt::XmlElementSource;
+using Declaration = Source::Declaration;
+
+constexpr std::string_view Prefix = TargetPrefix;
+constexpr std::string_view Uri = TargetUri;
+
+/// The prefix that the element's own tags get.
+std::string_view tagPrefix(const Source& element)
+{
+    const bool taken = std::any_of(element.declarations.begin(), element.declarations.end(),
+                                   [](const Declaration& d) { return d.prefix == Prefix && d.uri != Uri; });
+    return taken ? element.prefix : Prefix;
+}
+
+/// Whether a text whose own tags have `prefix` carries this declaration.
+bool isKept(const Declaration& declaration, std::string_view prefix)
+{
+    if (declaration.uri == Uri)
+        return declaration.prefix != Prefix && (declaration.used || declaration.prefix == prefix);
+    return !declaration.source.empty() || !declaration.uri.empty();
+}
+
+/// The declarations that the start tag takes over from its ancestors, as attributes.
+std::string inheritedDeclarations(const Source& element, std::string_view prefix)
+{
+    std::string attributes;
+    bool prefixDeclared = prefix == Prefix;
+    for (const Declaration& declaration : element.declarations) {
+        prefixDeclared = prefixDeclared || declaration.prefix == prefix;
+        if (declaration.source.empty() && isKept(declaration, prefix))
+            xmlrt::appendDeclaration(attributes, declaration.prefix, declaration.uri);
+    }
+    if (!prefixDeclared)
+        xmlrt::appendDeclaration(attributes, prefix, element.uri);
+    return attributes;
+}
+
+std::string normalize(const Source& element)
+{
+    if (element.declarations.empty() && element.prefix == Prefix)
+        return std::string(element.text);
+
+    const std::string_view prefix = tagPrefix(element);
+    const std::string inherited = inheritedDeclarations(element, prefix);
+    const auto withColon = [](std::string_view p) { return p.empty() ? 0 : p.size() + 1; };
+    const std::size_t tags = element.endTag.empty() ? 1 : 2;
+
+    std::string text;
+    text.reserve(element.text.size() + inherited.size() + tags * withColon(prefix) -
+                 tags * withColon(element.prefix));
+    const char* copied = element.text.data();
+    const auto copyUpTo = [&](const char* last) {
+        text.append(copied, static_cast<std::size_t>(last - copied));
+        copied = last;
+    };
+    const auto replacePrefixAt = [&](const char* name) {
+        copyUpTo(name);
+        copied += withColon(element.prefix);
+        if (!prefix.empty())
+            text.append(prefix).push_back(':');
+    };
+
+    replacePrefixAt(element.text.data() + 1);
+    if (!inherited.empty()) {
+        copyUpTo(copied + element.localName.size());
+        text += inherited;
+    }
+    for (const Declaration& declaration : element.declarations) {
+        if (!declaration.source.empty() && !isKept(declaration, prefix)) {
+            copyUpTo(declaration.source.data());
+            copied += declaration.source.size();
+        }
+    }
+    if (!element.endTag.empty())
+        replacePrefixAt(element.endTag.data() + 2);
+    copyUpTo(element.text.data() + element.text.size());
+    return text;
+}
+
+/// Visits the element that `text` starts with, read as it will stand once written, and its offset there.
+template <class Visit>
+void withElement(const std::string& text, Visit visit)
+{
+    std::string document = "<_";
+    xmlrt::appendDeclaration(document, Prefix, Uri);
+    const std::size_t offset = document.size() + 1;
+    document += '>' + text + "</_>";
+    try {
+        xmlrt::XmlReader reader(reinterpret_cast<const unsigned char*>(document.data()), document.size());
+        reader.readElementStartI("_");
+        const Source& element = reader.readElementSource();
+        visit(element, static_cast<std::size_t>(element.text.data() - document.data()) - offset);
+    } catch (const xmlrt::Exception&) {
+        // A host may store any text. One that is no element has nothing to visit.
+    }
+}
+
+bool reliesOnNoDefault(const std::string& text)
+{
+    bool relies = false;
+    withElement(text, [&](const Source& element, std::size_t) {
+        relies = std::any_of(element.declarations.begin(), element.declarations.end(),
+                             [](const Declaration& d) { return d.source.empty() && d.uri.empty(); });
+    });
+    return relies;
+}
+
+} // namespace
+
+std::string normalizeParameterText(const std::string& text)
+{
+    std::string result = text;
+    withElement(text, [&](const Source& element, std::size_t offset) {
+        // An element cut out of a document may have left its default declaration behind.
+        const bool undeclared =
+            element.uri.empty() && tagPrefix(element) == Prefix &&
+            std::none_of(element.declarations.begin(), element.declarations.end(),
+                         [](const Declaration& d) { return d.prefix.empty() && !d.source.empty(); });
+        if (element.localName == "Parameter" && (element.uri == Uri || undeclared))
+            result.replace(offset, element.text.size(), normalize(element));
+    });
+    return result;
+}
+
+void detail::readParameterTexts(xmlrt::XmlReader& reader, const xmlrt::XmlName& name,
+                                std::vector<std::string>& texts)
+{
+    while (reader.isElementNext(name))
+        texts.push_back(normalize(reader.readElementSource()));
+}
+
+void detail::declareForTexts(const xmlrt::XmlWriter& writer, const xmlrt::XmlName& name,
+                             const std::vector<std::string>& texts, xmlrt::XmlAttributeSet& attributes)
+{
+    if (texts.empty())
+        return;
+    const xmlrt::XmlNamespace& own = name.getNamespace();
+    const std::string_view ownPrefix = own.getURI().empty() ? std::string_view() : own.getPrefix();
+    const auto uriInside = [&](std::string_view prefix) {
+        return prefix == ownPrefix ? std::string_view(own.getURI()) : writer.lookUpPrefix(prefix);
+    };
+    if (uriInside(Prefix) != Uri)
+        attributes.addNamespaceAttribute(targetNamespace());
+    // Only a name of the host's choosing brings in a default namespace, so the texts are rarely read here.
+    if (!uriInside({}).empty() && std::any_of(texts.begin(), texts.end(), reliesOnNoDefault))
+        attributes.addNamespaceAttribute({});
+}
+
+} // namespace Gelmora
