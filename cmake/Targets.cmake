@@ -34,8 +34,9 @@ function(gelmora_library name headers)
     set_property(TARGET ${name} APPEND PROPERTY INSTALL_RPATH $ORIGIN)
     # A GNU-unique symbol would keep dlclose from unloading the library.
     target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
-    # Nobody replaces our functions at load time, so they may be inlined into each other.
-    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU,Clang>:-fno-semantic-interposition>)
+    # Nobody replaces our functions at load time, so calls need no detour that would allow it.
+    target_compile_options(${name} PRIVATE
+      "$<$<CXX_COMPILER_ID:GNU,Clang>:-fno-semantic-interposition;-fno-plt>")
   endif()
 
   install(TARGETS ${name} EXPORT GelmoraTargets INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <tuple>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace Gelmora::detail {
 
@@ -124,6 +126,15 @@ template <class Imp>
 bool hasContent(const Imp& body)
 {
     return !allFields<Imp, Only::Content>([&](const auto& field) { return isBlank(body, field); });
+}
+
+/// Appends an item that was read. Starting at four spares most lists two reallocations.
+template <class Item, class Argument>
+void append(std::vector<Item>& items, Argument&& item)
+{
+    if (items.empty())
+        items.reserve(4);
+    items.emplace_back(std::forward<Argument>(item));
 }
 
 /// The runtime counts children in an int.

@@ -49,43 +49,48 @@ std::string inheritedDeclarations(const Source& element, std::string_view prefix
 
 std::string normalize(const Source& element)
 {
-    if (element.declarations.empty() && element.prefix == Prefix)
-        return std::string(element.text);
 
     const std::string_view prefix = tagPrefix(element);
     const std::string inherited = inheritedDeclarations(element, prefix);
     const auto withColon = [](std::string_view p) { return p.empty() ? 0 : p.size() + 1; };
     const std::size_t tags = element.endTag.empty() ? 1 : 2;
 
-    std::string text;
-    text.reserve(element.text.size() + inherited.size() + tags * withColon(prefix) -
-                 tags * withColon(element.prefix));
-    const char* copied = element.text.data();
+    // Sized once and filled through a pointer: under a default namespace every Parameter comes through here.
+    std::string text(element.text.size() + inherited.size() + tags * withColon(prefix) -
+                         tags * withColon(element.prefix),
+                     '\0');
+    char* out = text.data();
+    const char* in = element.text.data();
     const auto copyUpTo = [&](const char* last) {
-        text.append(copied, static_cast<std::size_t>(last - copied));
-        copied = last;
+        out = std::copy(in, last, out);
+        in = last;
     };
-    const auto replacePrefixAt = [&](const char* name) {
-        copyUpTo(name);
-        copied += withColon(element.prefix);
-        if (!prefix.empty())
-            text.append(prefix).push_back(':');
+    const auto replacePrefixBehind = [&](std::string_view opening) {
+        out = std::copy(opening.begin(), opening.end(), out);
+        in += opening.size() + withColon(element.prefix);
+        if (!prefix.empty()) {
+            out = std::copy(prefix.begin(), prefix.end(), out);
+            *out++ = ':';
+        }
     };
 
-    replacePrefixAt(element.text.data() + 1);
+    replacePrefixBehind("<");
     if (!inherited.empty()) {
-        copyUpTo(copied + element.localName.size());
-        text += inherited;
+        copyUpTo(in + element.localName.size());
+        out = std::copy(inherited.begin(), inherited.end(), out);
     }
     for (const Declaration& declaration : element.declarations) {
         if (!declaration.source.empty() && !isKept(declaration, prefix)) {
             copyUpTo(declaration.source.data());
-            copied += declaration.source.size();
+            in += declaration.source.size();
         }
     }
-    if (!element.endTag.empty())
-        replacePrefixAt(element.endTag.data() + 2);
+    if (!element.endTag.empty()) {
+        copyUpTo(element.endTag.data());
+        replacePrefixBehind("</");
+    }
     copyUpTo(element.text.data() + element.text.size());
+    text.resize(static_cast<std::size_t>(out - text.data()));
     return text;
 }
 
@@ -137,8 +142,13 @@ std::string normalizeParameterText(const std::string& text)
 void detail::readParameterTexts(xmlrt::XmlReader& reader, const xmlrt::XmlName& name,
                                 std::vector<std::string>& texts)
 {
-    while (reader.isElementNext(name))
-        texts.push_back(normalize(reader.readElementSource()));
+    while (reader.isElementNext(name)) {
+        const Source& element = reader.readElementSource();
+        if (element.declarations.empty() && element.prefix == Prefix)
+            append(texts, element.text);
+        else
+            append(texts, normalize(element));
+    }
 }
 
 void detail::declareForTexts(const xmlrt::XmlWriter& writer, const xmlrt::XmlName& name,

@@ -57,7 +57,7 @@ void read(xmlrt::XmlReader& reader, Imp& body, const List<Imp, C>& field)
 {
     (body.*field.set)({});
     while (reader.isElementNext(field.name))
-        (body.*field.member).push_back(readNew<C>(reader, field.name));
+        append(body.*field.member, readNew<C>(reader, field.name));
 }
 
 template <class Imp, class C>

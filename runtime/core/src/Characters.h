@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -63,9 +64,37 @@ inline const char* skip(const char* p, const char* end)
     return p;
 }
 
+/// skip<Space>, in the shape that suits white space: none at all, or a line end and an indentation.
+inline const char* skipSpace(const char* p, const char* end)
+{
+    while (p != end && is<Space>(*p)) {
+        ++p;
+        while (end - p >= 4 && std::memcmp(p, "    ", 4) == 0)
+            p += 4;
+    }
+    return p;
+}
+
 inline std::string_view between(const char* first, const char* last)
 {
     return {first, static_cast<std::size_t>(last - first)};
+}
+
+/// a == b, without the library call that costs more than comparing a name does. A comparison of a fixed
+/// size compiles to plain loads, and two that overlap cover any length up to twice that size.
+inline bool same(std::string_view a, std::string_view b)
+{
+    const std::size_t size = a.size();
+    if (size != b.size())
+        return false;
+    const auto equalAt = [&](std::size_t i, std::size_t n) { return std::memcmp(&a[i], &b[i], n) == 0; };
+    if (size >= 16)
+        return size > 32 ? a == b : equalAt(0, 16) && equalAt(size - 16, 16);
+    if (size >= 8)
+        return equalAt(0, 8) && equalAt(size - 8, 8);
+    if (size >= 4)
+        return equalAt(0, 4) && equalAt(size - 4, 4);
+    return size == 0 || (a[0] == b[0] && a[size / 2] == b[size / 2] && a[size - 1] == b[size - 1]);
 }
 
 /// A character and the number of bytes that spell it; a size of 0 means there is no such character.

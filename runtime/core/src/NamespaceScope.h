@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Characters.h"
 #include "Namespaces.h"
 
 #include <cstddef>
@@ -54,7 +55,7 @@ public:
     std::size_t find(std::string_view prefix)
     {
         // Documents use one prefix for nearly every name.
-        if (recent_->first != prefix) {
+        if (!same(recent_->first, prefix)) {
             const auto found = innermost_.find(prefix);
             if (found == innermost_.end())
                 return Unbound;

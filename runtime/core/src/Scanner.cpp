@@ -12,6 +12,11 @@ std::string quoted(std::string_view text)
     return '"' + std::string(text) + '"';
 }
 
+void shift(std::string_view& view, std::ptrdiff_t distance)
+{
+    view = {view.data() + distance, view.size()};
+}
+
 bool isVersion(std::string_view text)
 {
     return text.size() > 2 && text.substr(0, 2) == "1." &&
@@ -51,6 +56,11 @@ void Scanner::fail(const char* at, std::string_view expected) const
     fail(at, expected, describeCharacter(at, end_));
 }
 
+void Scanner::failExpecting(const char* at, char c) const
+{
+    fail(at, quoted({&c, 1}));
+}
+
 std::string Scanner::describeEnd() const
 {
     if (p_ == end_)
@@ -74,14 +84,14 @@ inline bool Scanner::accept(std::string_view literal)
 bool Scanner::acceptSpace()
 {
     const char* const first = p_;
-    p_ = skip<Space>(p_, end_);
+    p_ = skipSpace(p_, end_);
     return p_ != first;
 }
 
 inline const char* Scanner::expect(const char* p, char c) const
 {
     if (p == end_ || *p != c)
-        fail(p, quoted({&c, 1}));
+        failExpecting(p, c);
     return p + 1;
 }
 
@@ -120,9 +130,14 @@ const char* Scanner::skipCharacterOrReference(const char* p) const
 /// From behind an attribute's name to behind its closing quote.
 inline const char* Scanner::scanValue(const char* p, std::string_view& source) const
 {
-    p = skip<Space>(expect(skip<Space>(p, end_), '='), end_);
+    p = skipSpace(expect(skipSpace(p, end_), '='), end_);
     if (p == end_ || (*p != '"' && *p != '\''))
         fail(p, "a quote");
+    return scanQuoted(p, source);
+}
+
+inline const char* Scanner::scanQuoted(const char* p, std::string_view& source) const
+{
     const char quote = *p;
     const char* const first = p + 1;
     for (p = skip<PlainValue>(first, end_); p == end_ || *p != quote; p = skip<PlainValue>(p, end_)) {
@@ -252,7 +267,7 @@ bool Scanner::skipCommentOrInstruction()
 Scanner::Next Scanner::skipSpacing()
 {
     for (;;) {
-        const char* const p = p_ = skip<Space>(p_, end_);
+        const char* const p = p_ = skipSpace(p_, end_);
         if (p == end_)
             return Next::EndOfText;
         if (*p != '<')
@@ -290,15 +305,51 @@ Scanner::Next Scanner::skipContent()
     }
 }
 
-// Tags
+// Tags. Siblings mostly differ in their values alone, and to compare a piece of markup with the same piece
+// of an earlier tag, which has been checked, is much quicker than to check it again.
+
+inline bool Scanner::repeats(const char* p, std::string_view earlier) const
+{
+    return between(p, end_).size() >= earlier.size() && same({p, earlier.size()}, earlier);
+}
+
+inline const char* Scanner::scanElementName(const char* p, Tag& tag) const
+{
+    // With the character behind it, which shows that the name ends there.
+    const char* const earlier = tag.prefix.data();
+    if (!earlier || !repeats(p, {earlier, qualifiedName(tag.prefix, tag.localName).size() + 1}))
+        return scanName(p, tag.prefix, tag.localName);
+    shift(tag.prefix, p - earlier);
+    shift(tag.localName, p - earlier);
+    return tag.localName.data() + tag.localName.size();
+}
+
+/// Takes `attribute` over from an earlier tag if all that comes before its value is spelt alike at `p`.
+inline const char* Scanner::scanRepeatedAttribute(const char* p, XmlReaderAttribute& attribute) const
+{
+    const std::string_view lead = between(attribute.prefix.data() - 1, attribute.source.data());
+    if (!repeats(p, lead))
+        return nullptr;
+    shift(attribute.prefix, p - lead.data());
+    shift(attribute.localName, p - lead.data());
+    return scanQuoted(p + lead.size() - 1, attribute.source);
+}
 
 void Scanner::scanStartTag(Tag& tag)
 {
-    tag.attributes.clear();
-    tag.hasQualifiedAttributes = false;
-    const char* p = scanName(p_ + 1, tag.prefix, tag.localName);
+    const char* p = scanElementName(p_ + 1, tag);
+    auto repeated = tag.attributes.begin();
+    for (; repeated != tag.attributes.end(); ++repeated) {
+        const char* const next = scanRepeatedAttribute(p, *repeated);
+        if (!next)
+            break;
+        p = next;
+    }
+    tag.attributes.erase(repeated, tag.attributes.end());
+
+    tag.hasNewAttributes = false;
     for (;;) {
-        const char* const next = skip<Space>(p, end_);
+        const char* const next = skipSpace(p, end_);
         if (next != end_ && (*next == '>' || *next == '/')) {
             tag.selfClosed = *next == '/';
             p_ = tag.selfClosed ? expect(next + 1, '>') : next + 1;
@@ -308,18 +359,16 @@ void Scanner::scanStartTag(Tag& tag)
             fail(p, "white space or the end of the tag");
         XmlReaderAttribute& attribute = tag.attributes.emplace_back();
         p = scanValue(scanName(next, attribute.prefix, attribute.localName), attribute.source);
-        if (!attribute.prefix.empty() || attribute.localName == "xmlns")
-            tag.hasQualifiedAttributes = true;
+        tag.hasNewAttributes = true;
     }
 }
 
 void Scanner::scanEndTag(std::string_view name)
 {
-    // The start tag's name has been checked, so the same bytes need no second check.
-    const std::string_view rest = between(p_, end_);
-    if (rest.size() < name.size() + 2 || rest.substr(2, name.size()) != name)
+
+    if (p_ == end_ || !repeats(p_ + 2, name))
         fail(p_, "end tag </" + std::string(name) + '>', describeEnd());
-    const char* const last = skip<Space>(p_ + 2 + name.size(), end_);
+    const char* const last = skipSpace(p_ + 2 + name.size(), end_);
     if (last == end_ || *last != '>')
         fail(last, "\">\" to finish end tag </" + std::string(name) + '>');
     p_ = last + 1;

@@ -16,7 +16,9 @@ struct Tag {
     std::string_view localName;
     XmlReaderAttributeList attributes;
     bool selfClosed = false;
-    /// Whether any attribute has a prefix or is a namespace declaration. Most tags have none.
+    /// False if the attributes are named like the first ones of the tag that this object held before.
+    bool hasNewAttributes = false;
+    /// Whether an attribute may have a prefix or be a namespace declaration. Most tags have none.
     bool hasQualifiedAttributes = false;
 };
 
@@ -41,7 +43,8 @@ public:
     Next skipSpacing();
     /// Consumes everything up to the next tag.
     Next skipContent();
-    /// Consumes the start tag that comes next. The attributes' URIs are left empty.
+    /// Consumes the start tag that comes next into `tag`, which is new or holds an earlier tag of this text.
+    /// It leaves to the caller what depends on namespaces: the attributes' URIs and hasQualifiedAttributes.
     void scanStartTag(Tag& tag);
     /// Consumes the end tag that comes next, which must spell `name`.
     void scanEndTag(std::string_view name);
@@ -56,10 +59,12 @@ public:
 
 private:
     [[noreturn]] void fail(const char* at, std::string_view expected) const;
+    [[noreturn]] void failExpecting(const char* at, char c) const;
 
     void moveTo(std::string_view text, std::size_t offset);
     bool accept(std::string_view literal);
     bool acceptSpace();
+    bool repeats(const char* p, std::string_view earlier) const;
     std::string_view scanDeclaration();
     std::string_view scanDeclarationValue();
     bool skipCommentOrInstruction();
@@ -68,6 +73,9 @@ private:
     // These take and return the position, which lets it stay in a register through a whole tag.
     const char* expect(const char* p, char c) const;
     const char* scanName(const char* p, std::string_view& prefix, std::string_view& localName) const;
+    const char* scanElementName(const char* p, Tag& tag) const;
+    const char* scanRepeatedAttribute(const char* p, XmlReaderAttribute& attribute) const;
+    const char* scanQuoted(const char* p, std::string_view& source) const;
     const char* scanValue(const char* p, std::string_view& source) const;
     const char* skipCharacterOrReference(const char* p) const;
 

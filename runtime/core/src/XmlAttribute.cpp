@@ -43,6 +43,7 @@ void XmlAttributeSet::addAmong(std::size_t count, const XmlName& name, const std
 
 void XmlAttributeSet::add(const XmlName& name, const std::string& value)
 {
+    attributes_.reserve(4); // enough for most tags
     addAmong(size(), name, value);
 }
 

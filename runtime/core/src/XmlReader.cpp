@@ -34,14 +34,16 @@ std::string_view wholeSource(const XmlReaderAttribute& attribute)
 const XmlReaderAttribute* findDuplicate(const XmlReaderAttributeList& attributes)
 {
     using Pointer = const XmlReaderAttribute*;
-    const auto same = [](Pointer a, Pointer b) { return a->localName == b->localName && a->uri == b->uri; };
+    const auto clash = [](Pointer a, Pointer b) {
+        return same(a->localName, b->localName) && same(a->uri, b->uri);
+    };
 
     // Comparing each pair is fastest for the few attributes of a usual tag, but quadratic.
     if (attributes.size() <= 16) {
-        for (std::size_t later = 1; later < attributes.size(); ++later)
-            for (std::size_t earlier = 0; earlier < later; ++earlier)
-                if (same(&attributes[earlier], &attributes[later]))
-                    return &attributes[later];
+        for (const XmlReaderAttribute& later : attributes)
+            for (Pointer earlier = attributes.data(); earlier != &later; ++earlier)
+                if (clash(earlier, &later))
+                    return &later;
         return nullptr;
     }
     std::vector<Pointer> sorted;
@@ -51,7 +53,7 @@ const XmlReaderAttribute* findDuplicate(const XmlReaderAttributeList& attributes
     std::sort(sorted.begin(), sorted.end(), [](Pointer a, Pointer b) {
         return std::tie(a->localName, a->uri, a) < std::tie(b->localName, b->uri, b);
     });
-    const auto pair = std::adjacent_find(sorted.begin(), sorted.end(), same);
+    const auto pair = std::adjacent_find(sorted.begin(), sorted.end(), clash);
     return pair == sorted.end() ? nullptr : pair[1];
 }
 
@@ -71,7 +73,8 @@ public:
 
     bool isNext(std::string_view localName, std::string_view uri)
     {
-        return peek() == State::StartTag && next_.localName == localName && scope_[nextBinding_].uri == uri;
+        return peek() == State::StartTag && same(next_.localName, localName) &&
+               same(scope_[nextBinding_].uri, uri);
     }
 
     void expectElement(const XmlName& name)
@@ -92,8 +95,8 @@ public:
     void readEnd(const XmlName& name)
     {
         const State state = peek();
-        if (open_.empty() || open_.back().localName != name.getLocalName() ||
-            open_.back().uri != name.getNamespace().getURI())
+        if (open_.empty() || !same(open_.back().localName, name.getLocalName()) ||
+            !same(open_.back().uri, name.getNamespace().getURI()))
             scanner_.fail(nextPosition(), "the end of element " + name.asString(),
                           open_.empty() ? "no open element" : "open element " + std::string(openName()));
         if (state == State::StartTag)
@@ -124,10 +127,14 @@ public:
         }
 
         const char* endTag = scanner_.position();
-        if (next_.selfClosed)
-            scope_.popTo(nextOuterScope_);
-        else
-            endTag = skipToEnd(source);
+        if (!next_.selfClosed) {
+            const std::string_view name = qualifiedName(next_.prefix, next_.localName);
+            while (scanner_.skipContent() == Scanner::Next::StartTag)
+                skipElement(source);
+            endTag = scanner_.position();
+            scanner_.scanEndTag(name);
+        }
+        scope_.popTo(source.firstBinding);
         element_.text = between(first, scanner_.position());
         element_.endTag = between(endTag, scanner_.position());
         state_ = State::BetweenTags;
@@ -188,12 +195,10 @@ private:
     {
         scanner_.scanStartTag(next_);
         nextOuterScope_ = scope_.size();
-        if (next_.hasQualifiedAttributes)
+        // Plain names that an earlier tag had too mean the same, and are known to be distinct.
+        if (next_.hasNewAttributes || next_.hasQualifiedAttributes)
             resolveAttributes();
         nextBinding_ = resolve(next_.prefix);
-        if (const XmlReaderAttribute* duplicate = findDuplicate(next_.attributes))
-            scanner_.fail(duplicate->prefix.data(), "each attribute once",
-                          "a second " + std::string(qualifiedName(duplicate->prefix, duplicate->localName)));
     }
 
     void openNext()
@@ -221,12 +226,19 @@ private:
 
     void resolveAttributes()
     {
-        for (const XmlReaderAttribute& attribute : next_.attributes)
+        next_.hasQualifiedAttributes = false;
+        for (const XmlReaderAttribute& attribute : next_.attributes) {
             if (isDeclaration(attribute))
                 declare(attribute);
+            if (isDeclaration(attribute) || !attribute.prefix.empty())
+                next_.hasQualifiedAttributes = true;
+        }
         for (XmlReaderAttribute& attribute : next_.attributes)
             if (!attribute.prefix.empty())
                 attribute.uri = isDeclaration(attribute) ? XmlnsUri : scope_[resolve(attribute.prefix)].uri;
+        if (const XmlReaderAttribute* duplicate = findDuplicate(next_.attributes))
+            scanner_.fail(duplicate->prefix.data(), "each attribute once",
+                          "a second " + std::string(qualifiedName(duplicate->prefix, duplicate->localName)));
     }
 
     void declare(const XmlReaderAttribute& declaration)
@@ -246,27 +258,24 @@ private:
 
     // Taking an element whole
 
-    /// Consumes the content and the end tag of next_, and returns where that end tag begins.
-    const char* skipToEnd(const Source& source)
+    /// Consumes a child of the element being taken, however deeply it nests.
+    void skipElement(const Source& source)
     {
         const std::size_t depth = open_.size();
-        openNext();
-        for (;;) {
-            if (scanner_.skipContent() == Scanner::Next::StartTag) {
+        for (auto next = Scanner::Next::StartTag;; next = scanner_.skipContent()) {
+            if (next == Scanner::Next::StartTag) {
                 scanNext();
                 noteUse(source, nextBinding_);
-                if (next_.hasQualifiedAttributes)
-                    noteAttributeUses(source);
+                noteAttributeUses(source);
                 openNext();
                 if (next_.selfClosed)
                     close();
-                continue;
+            } else {
+                scanner_.scanEndTag(openName());
+                close();
             }
-            const char* const endTag = scanner_.position();
-            scanner_.scanEndTag(openName());
-            close();
             if (open_.size() == depth)
-                return endTag;
+                return;
         }
     }
 
