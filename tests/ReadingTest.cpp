@@ -1,0 +1,165 @@
+#include "Documents.h"
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+TEST(Reading, FillsEveryTypeFromADocument)
+{
+    const SystemTool document = sample();
+    EXPECT_EQ(document.getSystemToolGroup().getTypeOfGroup(), "System");
+    EXPECT_EQ(document.getSystemInformation().getSystemInformationGroupVector().at(1).getId(), "2");
+    EXPECT_FALSE(document.getGlobalParameter().getGlobalParameterGroupVector().at(0).isIdSet());
+    EXPECT_THAT(sampleComponent().getComponentGroupVector().at(1).getParameterVector(),
+                ElementsAre(xml("<G:Parameter Name=\"DrivenBy\">2</G:Parameter>")));
+    EXPECT_EQ(write(document), sampleText());
+
+    const std::string unprefixed =
+        replaceAll(replaceAll(sampleText(), "Gelmora:", ""), "xmlns:Gelmora", "xmlns");
+    EXPECT_EQ(write(read<SystemTool>(unprefixed)),
+              replaceAll(sampleText(), " Name=\"Position", xml(" xmlns=\"$URI\" Name=\"Position")))
+        << "only the Parameter with elements inside needs the default namespace";
+}
+
+TEST(Reading, EveryEntryPointReusesABodyOrSuppliesOne)
+{
+    const std::string text = write(sampleComponent());
+    const xmlrt::XmlName& name = Component::DefaultElementName;
+    const std::function<void(xmlrt::XmlReader&, Component&)> forms[] = {
+        [&](auto&, auto& value) { value.unmarshal(text, name); },
+        [&](auto&, auto& value) { Component::unmarshal(text, value, name); },
+        [&](auto& reader, auto& value) { value.unmarshal(reader, name); },
+        [&](auto& reader, auto& value) { Component::unmarshal(reader, value, name); },
+        [&](auto& reader, xmlrt::XmlBindingHandle& handle) {
+            ComponentMarshal().unmarshal(reader, handle, name);
+        },
+    };
+    for (const auto& form : forms) {
+        xmlrt::XmlReader reader(text + text);
+        Component used;
+        const Component sharer = used;
+        Component none(nullptr);
+        form(reader, used);
+        form(reader, none);
+        EXPECT_EQ(write(sharer), text);
+        EXPECT_EQ(write(none), text);
+    }
+
+    xmlrt::XmlReader reader(text);
+    Component inner;
+    reader.readElementStartI(name);
+    inner.unmarshalInner(reader, name);
+    reader.readElementEnd(name);
+    EXPECT_EQ(write(inner), text);
+}
+
+TEST(Reading, SaysWhatIsWrongAndWhere)
+{
+    const struct {
+        std::string from;
+        std::string to;
+        std::string message;
+        std::size_t line;
+        std::size_t column;
+    } cases[] = {
+        {" TypeOfComponent=\"Gear\" Id=\"2\"", "", "Required attribute TypeOfComponent not found", 35, 7},
+        {"\"Gear\" Id", "\"Gear\" G:Id", "Required attribute Id not found", 35, 7},
+        {"G:ControlBlock", "G:Controls",
+         "line 50, column 5: expected element G:ControlBlock, found G:Controls", 50, 5},
+        {"</G:SystemBlock>", "<G:SystemGroup/></G:SystemBlock>",
+         "line 49, column 5: expected end tag </G:SystemBlock>, found element G:SystemGroup", 49, 5},
+        {"<G:ControlBlock>", "<G:ControlBlock>text", "line 50, column 27: expected a tag, found \"t\"", 50,
+         27},
+        {"<G:ControlBlock>", "<G:ControlBlock $XSI xsi:nil='1'>",
+         "line 51, column 7: expected end tag </G:ControlBlock>, found element G:Control", 51, 7},
+    };
+    for (const auto& c : cases) {
+        try {
+            read<SystemTool>(replaceAll(sampleText(), xml(c.from), c.to));
+            ADD_FAILURE() << c.message;
+        } catch (const xmlrt::Exception& error) {
+            EXPECT_EQ(error.what(), xml(c.message));
+            EXPECT_EQ(std::pair(error.getLine(), error.getColumn()), std::pair(c.line, c.column))
+                << c.message;
+        }
+    }
+}
+
+TEST(Reading, AFailureLeavesWhatWasStoredInABodyThatWasHeld)
+{
+    const std::string text = xml("<G:Component $G TypeOfComponent='Axis' Id='4'>"
+                                 "<G:ComponentGroup TypeOfGroup='Info'/><G:ComponentGroup/></G:Component>");
+    Component used;
+    EXPECT_THROW(used.unmarshal(text, Component::DefaultElementName), xmlrt::Exception);
+    EXPECT_EQ(used.getId(), "4");
+    EXPECT_EQ(used.getComponentGroupVector().size(), 1U);
+
+    Component none(nullptr);
+    EXPECT_THROW(none.unmarshal(text, Component::DefaultElementName), xmlrt::Exception);
+    EXPECT_FALSE(none.isHandleValid());
+}
+
+TEST(Reading, AUsedValueKeepsWhatTheElementDoesNotReplace)
+{
+    auto group = read<ComponentGroup>(
+        "<G:ComponentGroup $G TypeOfGroup='Info' Id='3'><G:Parameter/></G:ComponentGroup>");
+    readInto(
+        group,
+        "<G:ComponentGroup $G TypeOfGroup='Port' Name='n'><G:Parameter>2</G:Parameter></G:ComponentGroup>");
+    EXPECT_FALSE(group.isIdSet());
+    EXPECT_EQ(group.getId(), "3");
+    EXPECT_THAT(group.getParameterVector(),
+                ElementsAre(xml("<G:Parameter/>"), xml("<G:Parameter>2</G:Parameter>")));
+
+    const std::pair<std::string, std::size_t> endings[] = {
+        {"/>", 2},
+        {" $XSI xsi:nil='true'></G:Component>", 2},
+        {"></G:Component>", 0},
+        {"><G:ComponentGroup TypeOfGroup=''/></G:Component>", 1},
+    };
+    for (const auto& [ending, groups] : endings) {
+        const Component component =
+            readInto(sampleComponent(), "<G:Component $G TypeOfComponent='' Id=''" + ending);
+        EXPECT_EQ(component.getComponentGroupVector().size(), groups) << ending;
+    }
+
+    const std::string empty = "<G:Result $G TypeOfResult='' Id=''></G:Result>";
+    EXPECT_FALSE(read<Result>(empty).isResultSequenceTypeSet());
+    EXPECT_TRUE(readInto(sampleResult(), empty).isResultSequenceTypeSet());
+    EXPECT_EQ(write(readInto(sample(), sampleText())), sampleText()) << "single children are replaced";
+}
+
+TEST(Reading, EachStartTagReplacesTheXsiSettings)
+{
+    const auto block = read<ResultBlock>(
+        "<G:ResultBlock $G $XSI xsi:type='x' xsi:nil='false' xsi:schemaLocation='a b' "
+        "xsi:noNamespaceSchemaLocation=''><G:Result TypeOfResult='' Id=''/></G:ResultBlock>");
+    EXPECT_TRUE(block.isMarshalXsiTypeSet() && block.isXsiNoNamespaceSchemaLocationSet());
+    EXPECT_FALSE(block.isXsiNilSet());
+    EXPECT_EQ(block.getXsiSchemaLocation(), "a b");
+    EXPECT_EQ(block.getResultBlockSequenceType().getXsiSchemaLocation(), "a b");
+    expectRoundTrip(block);
+
+    xmlrt::XmlReader reader(xml("<a $XSI xsi:nil='1' b='2'/>"));
+    reader.readElementStartI("a");
+    xmlrt::XmlAttributeSet others;
+    xmlrt::XmlBindingHandle handle = block;
+    xmlrt::XmlMarshaller::unmarshalXsiAttributes(reader.getLastAttributesI(), others, handle);
+    EXPECT_TRUE(block.getXsiNil());
+    EXPECT_FALSE(block.isMarshalXsiTypeSet() || block.isXsiSchemaLocationSet() ||
+                 block.isXsiNoNamespaceSchemaLocationSet());
+    xmlrt::XmlAttribute found;
+    EXPECT_TRUE(others.find("b", found));
+    EXPECT_FALSE(others.find(xmlrt::XmlSchemaUtils::XsiNilAttributeName, found));
+}
+
+TEST(Reading, AContentGroupIsARunOfSiblings)
+{
+    const std::string one = xml("<G:ResultGroup $G TypeOfGroup=\"Data\" Id=\"1\">\n</G:ResultGroup>\n");
+    const auto groups = read<ResultSequenceType>(one + one);
+    EXPECT_EQ(groups.marshal(false, "ignored", true), one + one);
+    EXPECT_EQ(write(readInto(groups, "")), "");
+}
+
+} // namespace
