@@ -1,13 +1,17 @@
 // Any input either raises xmlrt::Exception or reads. What reads can be validated, cloned and written, and
-// reads back equal. Expat is the second opinion, on what is well-formed and on what a Parameter means.
+// reads back equal. Expat is the second opinion, on what is well-formed and on what a text means.
+
+#include "Opinion.h"
 
 #include <Gelmora/SystemTool.h>
 
-#include <expat.h>
+#include <strings.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,93 +26,72 @@ void require(bool condition, const char* what, const std::string& detail = {})
     }
 }
 
-/// What Expat makes of a text up to the end of its first element. A DOCTYPE ends it too, as a failure.
-class Opinion {
-public:
-    explicit Opinion(std::string_view text) : parser_(XML_ParserCreateNS(nullptr, '\1'))
-    {
-        XML_SetUserData(parser_, this);
-        XML_SetElementHandler(parser_, start, end);
-        XML_SetCharacterDataHandler(parser_, [](void* self, const char* data, int size) {
-            static_cast<Opinion*>(self)->note({data, static_cast<std::size_t>(size)});
-        });
-        XML_SetCommentHandler(parser_,
-                              [](void* self, const char* data) { static_cast<Opinion*>(self)->note(data); });
-        XML_SetStartDoctypeDeclHandler(parser_, [](void* self, const char*, const char*, const char*, int) {
-            XML_StopParser(static_cast<Opinion*>(self)->parser_, XML_FALSE);
-        });
-        XML_Parse(parser_, text.data(), static_cast<int>(text.size()), XML_TRUE);
-        error = XML_GetErrorCode(parser_);
-        errorOffset = static_cast<std::size_t>(XML_GetCurrentByteIndex(parser_));
-        XML_ParserFree(parser_);
-    }
-
-    bool wellFormed = false;
-    XML_Error error;
-    std::size_t errorOffset;
-    /// The expanded names, the values and the content of all Parameter elements.
-    std::string parameters;
-
-private:
-    void note(std::string_view text)
-    {
-        if (parameterDepth_ > 0)
-            parameters += text;
-    }
-
-    static void start(void* self, const char* name, const char** attributes)
-    {
-        auto& opinion = *static_cast<Opinion*>(self);
-        ++opinion.depth_;
-        if (opinion.parameterDepth_ > 0 || name == std::string(Gelmora::TargetUri) + "\1Parameter")
-            ++opinion.parameterDepth_;
-        opinion.note(std::string("\2") + name);
-        for (; *attributes; ++attributes)
-            opinion.note(std::string("\3") + *attributes);
-        opinion.note("\4");
-    }
-
-    static void end(void* self, const char*)
-    {
-        auto& opinion = *static_cast<Opinion*>(self);
-        opinion.note("\5");
-        opinion.parameterDepth_ -= opinion.parameterDepth_ > 0 ? 1 : 0;
-        opinion.wellFormed = --opinion.depth_ == 0;
-        if (opinion.wellFormed)
-            XML_StopParser(opinion.parser_, XML_FALSE);
-    }
-
-    XML_Parser parser_;
-    int depth_ = 0;
-    int parameterDepth_ = 0;
-};
-
 bool contains(std::string_view text, std::string_view part)
 {
     return text.find(part) != text.npos;
 }
 
-/// Whether Expat stopped at a character that it accepts as text: its names are those of the fourth edition.
-bool stoppedAtWideName(std::string_view text, const Opinion& expat)
+bool declares(const Opinion& expat, const char* encoding)
 {
-    if (expat.error != XML_ERROR_INVALID_TOKEN && expat.error != XML_ERROR_SYNTAX)
+    return strcasecmp(expat.encoding.c_str(), encoding) == 0;
+}
+
+/// The character at which Expat stopped; of a surrogate pair, the first half.
+char32_t characterAtError(std::string_view text, const Opinion& expat)
+{
+    const auto byte = [&](std::size_t i) -> char32_t {
+        return expat.errorOffset + i < text.size() ? static_cast<unsigned char>(text[expat.errorOffset + i])
+                                                   : 0;
+    };
+    if (text.substr(0, 2) == "\xFF\xFE" || text.at(1) == '\0')
+        return byte(1) << 8 | byte(0);
+    if (text.substr(0, 2) == "\xFE\xFF" || text.at(0) == '\0')
+        return byte(0) << 8 | byte(1);
+    const std::size_t size = byte(0) >= 0xF0 ? 4 : byte(0) >= 0xE0 ? 3 : 2;
+    if (!Opinion("<a>" + std::string(text.substr(expat.errorOffset, size)) + "</a>").wellFormed ||
+        byte(0) < 0x80)
+        return 0;
+    char32_t c = byte(0) & (0x7FU >> size);
+    for (std::size_t i = 1; i < size; ++i)
+        c = c << 6 | (byte(i) & 0x3F);
+    return c;
+}
+
+/// Whether we read on purpose what Expat refuses: the encoding name ASCII, or a character that the fifth
+/// edition added to names. Stated by what names exclude, so as not to share a slip with the reader's table.
+bool isWiderByDesign(std::string_view text, const Opinion& expat)
+{
+    if (expat.error == XML_ERROR_UNKNOWN_ENCODING)
+        return declares(expat, "ASCII");
+    if (expat.error != XML_ERROR_INVALID_TOKEN)
         return false;
-    if (contains(text.substr(0, 4), {"\0", 1}))
-        return true; // UTF-16, where we cannot tell as simply
-    const auto lead = static_cast<unsigned char>(text.at(expat.errorOffset));
-    const std::string character(text.substr(expat.errorOffset, lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2));
-    return lead >= 0x80 && Opinion("<a>" + character + "</a>").wellFormed;
+    constexpr char32_t Excluded[][2] = {{0, 0xFF},        {0x37E, 0x37E},     {0x2000, 0x200B},
+                                        {0x200E, 0x203E}, {0x2041, 0x206F},   {0x2190, 0x2BFF},
+                                        {0x2FF0, 0x3000}, {0xDB80, 0xF8FF},   {0xFDD0, 0xFDEF},
+                                        {0xFFFE, 0xFFFF}, {0xF0000, 0x10FFFF}};
+    const char32_t c = characterAtError(text, expat);
+    return std::none_of(std::begin(Excluded), std::end(Excluded),
+                        [c](const auto& range) { return range[0] <= c && c <= range[1]; });
 }
 
 /// Whether we refuse on purpose what Expat lets through.
-bool isStricterByDesign(std::string_view message)
+bool isStricterByDesign(std::string_view text, const Opinion& expat, std::string_view message)
 {
-    for (const char* reason :
-         {"a namespace name of at most", "expected the encoding", "expected the version 1.x", "found U+00AA",
-          "found U+00B5", "found U+00BA"}) // no fifth-edition name has these
+    const bool markContradicted =
+        text.substr(0, 3) == "\xEF\xBB\xBF" && !expat.encoding.empty() && !declares(expat, "UTF-8");
+    const bool utf16Guessed = contains(text.substr(0, 2), {"\0", 1}) && !contains(text.substr(0, 2), "<");
+    // The three characters are in no name of the fifth edition.
+    for (const char* reason : {"a namespace name of at most", "expected the version 1.x", "found U+00AA",
+                               "found U+00B5", "found U+00BA"})
         if (contains(message, reason))
             return true;
-    return false;
+    return markContradicted || utf16Guessed;
+}
+
+void requireWellFormed(std::string_view text, const Opinion& expat)
+{
+    require(expat.wellFormed || isWiderByDesign(text, expat), "we refuse what Expat refuses",
+            XML_ErrorString(expat.error));
 }
 
 void compareVerdicts(std::string_view text, const Opinion& expat)
@@ -118,13 +101,11 @@ void compareVerdicts(std::string_view text, const Opinion& expat)
             .readElementSource();
     } catch (const xmlrt::Exception& error) {
         require(error.getLine() > 0 && error.getColumn() > 0, "an error has a position", error.what());
-        const bool guessedUtf16 = contains(text.substr(0, 2), {"\0", 1}) && !contains(text.substr(0, 2), "<");
-        require(!expat.wellFormed || guessedUtf16 || isStricterByDesign(error.what()),
+        require(!expat.wellFormed || isStricterByDesign(text, expat, error.what()),
                 "we read what Expat reads", error.what());
         return;
     }
-    require(expat.wellFormed || expat.error == XML_ERROR_UNKNOWN_ENCODING || stoppedAtWideName(text, expat),
-            "we refuse what Expat refuses", XML_ErrorString(expat.error));
+    requireWellFormed(text, expat);
 }
 
 std::string write(const xmlrt::XmlBindingHandle& value, const xmlrt::XmlName& name, bool declareNamespaces)
@@ -153,8 +134,8 @@ void checkValue(xmlrt::Marshaller& marshaller, const xmlrt::XmlBindingHandle& va
             require(write(again, name, declareNamespaces) == text, "and is written alike", text);
             if (expat.wellFormed) {
                 const Opinion written(text);
-                require(written.wellFormed && written.parameters == expat.parameters,
-                        "each Parameter means what it did", text);
+                require(written.wellFormed && written.meaning == expat.meaning,
+                        "what is written means what was read", text);
             }
         }
     }
@@ -183,6 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const xmlrt::Exception&) {
         return 0;
     }
+    requireWellFormed(text, expat);
     checkValue(*marshaller, value, expat);
     return 0;
 }
