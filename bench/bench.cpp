@@ -16,6 +16,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 using Gelmora::SystemTool;
 
@@ -191,8 +192,13 @@ int main(int argc, char** argv)
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, -1);
 
-    benchmark::Initialize(&argc, argv);
-    const int components = argc > 1 ? std::atoi(argv[1]) : 10'000;
+    // Interleaved, so that a busy spell of the machine falls on both sides of a ratio.
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, interleave);
+    int count = argc + 1;
+    benchmark::Initialize(&count, arguments.data());
+    const int components = count > 1 ? std::atoi(arguments[1]) : 10'000;
     require(components >= 10, "COMPONENTS is a number, at least 10");
     const std::string text = generate(components, Gelmora::TargetPrefix);
     const std::string unprefixed = generate(components, "");
