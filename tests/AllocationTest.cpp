@@ -91,6 +91,17 @@ TEST(OutOfMemory, WhileCloningAndWriting)
     failEachAllocation([](const SystemTool& source) { return write(source.clone()) + write(source, true); });
 }
 
+TEST(Cloning, CopiesEachListOnce)
+{
+    Component component;
+    component.getComponentGroupVector().resize(1000);
+    component.getComponentGroupVector()[0].setParameterVector(
+        Texts(1000, "a text too long to lie in its string"));
+    const long before = untilFailure; // it counts down with each allocation
+    const Component clone = component.clone();
+    EXPECT_LE(before - untilFailure, 2000 + 10) << "one for each body and each text, and a few for the lists";
+}
+
 TEST(OutOfMemory, CannotHappenWhileComparing)
 {
     const SystemTool source = sample();

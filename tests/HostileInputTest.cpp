@@ -1,4 +1,5 @@
-// These sizes overflow the stack of anything recursive, and keep anything quadratic busy for minutes.
+// These sizes overflow the stack of anything recursive. No time is judged: quadratic work shows as a test
+// that stands out in the listing, or that does not end.
 
 #include "Documents.h"
 
@@ -37,7 +38,7 @@ TEST(HostileInput, DeepNesting)
 
 TEST(HostileInput, ManyAttributes)
 {
-    const std::string attributes = repeat(" a#=''", Many);
+    const std::string attributes = repeat(" a#=''", 4 * Many);
     expectSurvives(attributes, parameter(attributes, ""));
 }
 

@@ -12,6 +12,8 @@ TEST(ParameterText, NormalisingEditsOnlyTheElementsOwnTags)
         {R"(<G:Parameter $G a="1"/>)", R"(<G:Parameter  a="1"/>)"},
         {R"(<Parameter a="1">v</Parameter>)", R"(<G:Parameter a="1">v</G:Parameter>)"},
         {"<Parameter/>", "<G:Parameter/>"},
+        {"<t:Parameter xsi:a='' p:a='' a=''><p:b/></t:Parameter>",
+         "<G:Parameter xsi:a='' p:a='' a=''><p:b/></G:Parameter>"},
         {"<Parameter xmlns = '$URI' $XSI $G XMLNS='x'></Parameter >",
          "<G:Parameter  $XSI  XMLNS='x'></G:Parameter >"},
         {R"(<Parameter a="/Parameter">G: xmlns=</Parameter>)",

@@ -54,6 +54,15 @@ TEST(Reading, EveryEntryPointReusesABodyOrSuppliesOne)
     EXPECT_EQ(write(inner), text);
 }
 
+TEST(Reading, TheStaticFormMayReplaceTheTextItReads)
+{
+    Component component = sampleComponent();
+    const std::string expected = write(component);
+    std::string& text = component.getComponentGroupVector()[0].getParameterVector()[0] = expected;
+    Component::unmarshal(text, component, Component::DefaultElementName);
+    EXPECT_EQ(write(component), expected);
+}
+
 TEST(Reading, SaysWhatIsWrongAndWhere)
 {
     const struct {

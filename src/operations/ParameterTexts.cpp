@@ -104,6 +104,7 @@ void withElement(const std::string& text, Visit visit)
     document += '>' + text + "</_>";
     try {
         xmlrt::XmlReader reader(reinterpret_cast<const unsigned char*>(document.data()), document.size());
+        reader.allowUndeclaredPrefixes();
         reader.readElementStartI("_");
         const Source& element = reader.readElementSource();
         visit(element, static_cast<std::size_t>(element.text.data() - document.data()) - offset);
@@ -128,11 +129,12 @@ std::string normalizeParameterText(const std::string& text)
 {
     std::string result = text;
     withElement(text, [&](const Source& element, std::size_t offset) {
-        // An element cut out of a document may have left its default declaration behind.
+        // An element cut out of a document may have left the declaration for its tags behind.
         const bool undeclared =
             element.uri.empty() && tagPrefix(element) == Prefix &&
-            std::none_of(element.declarations.begin(), element.declarations.end(),
-                         [](const Declaration& d) { return d.prefix.empty() && !d.source.empty(); });
+            std::none_of(element.declarations.begin(), element.declarations.end(), [&](const Declaration& d) {
+                return d.prefix == element.prefix && !d.source.empty();
+            });
         if (element.localName == "Parameter" && (element.uri == Uri || undeclared))
             result.replace(offset, element.text.size(), normalize(element));
     });

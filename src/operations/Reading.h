@@ -143,7 +143,7 @@ void BasicMarshaller<T>::unmarshal(const std::string& text, T& value, const xmlr
 template <class T>
 void BasicValue<T>::unmarshal(const std::string& text, const xmlrt::XmlName& name)
 {
-    unmarshal(text, static_cast<T&>(*this), name);
+    BasicMarshaller<T>::unmarshal(text, static_cast<T&>(*this), name);
 }
 
 template <class T>
@@ -155,7 +155,8 @@ void BasicValue<T>::unmarshal(xmlrt::XmlReader& reader, const xmlrt::XmlName& na
 template <class T>
 void BasicValue<T>::unmarshal(const std::string& text, T& value, const xmlrt::XmlName& name)
 {
-    BasicMarshaller<T>::unmarshal(text, value, name);
+    xmlrt::XmlReader reader(text);
+    unmarshal(reader, value, name);
 }
 
 template <class T>

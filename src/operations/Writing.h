@@ -48,10 +48,19 @@ void writeContent(xmlrt::XmlWriter& writer, const Imp& body, bool declareNamespa
         [&](const auto& field) { write(writer, body, field, declareNamespaces); });
 }
 
+/// A nil element with content could not be read back, so content wins over the body's setting.
+template <class Imp>
+bool isNil(const Imp& body)
+{
+    return body.xsi().nil && !hasContent(body);
+}
+
 template <class T>
 void addAttributes(const ImpOf<T>& body, xmlrt::XmlAttributeSet& attributes)
 {
     xmlrt::XmlMarshaller::addXsiAttributes(body.xsi(), T::DefaultElementName, attributes);
+    if (body.xsi().nil && !isNil(body))
+        attributes.remove({xmlrt::XmlSchemaUtils::XsiNilAttributeName, {}});
     forEachField<ImpOf<T>, Only::Attributes>([&](const auto& field) {
         if (isPresent(body, field))
             attributes.add(field.name, body.*field.member);
@@ -96,10 +105,7 @@ void BasicMarshaller<T>::marshalBody(xmlrt::XmlWriter& writer, const ImpOf<T>& b
     if (!Traits<T>::hasTags)
         return writeContent(writer, body, declareNamespaces);
 
-    // A nil element with content could not be read back, so content wins over the body's own setting.
-    const bool nil = asNil || (body.xsi().nil && !hasContent(body));
-    const xmlrt::XmlName& nilName = xmlrt::XmlSchemaUtils::XsiNilAttributeName;
-
+    const bool nil = asNil || isNil(body);
     xmlrt::XmlAttributeSet attributes;
     if (declareNamespaces || writeXsiType) {
         attributes.addNamespaceAttribute(xmlrt::XmlNamespace::getXsi());
@@ -110,10 +116,8 @@ void BasicMarshaller<T>::marshalBody(xmlrt::XmlWriter& writer, const ImpOf<T>& b
     if (!nil)
         forParameterTexts(body, [&](const auto& texts) { declareForTexts(writer, name, texts, attributes); });
     addAttributes<T>(body, attributes);
-    if (nil)
-        attributes.add(nilName, "true");
-    else if (body.xsi().nil)
-        attributes.remove({nilName, {}});
+    if (asNil)
+        attributes.add(xmlrt::XmlSchemaUtils::XsiNilAttributeName, "true");
 
     writer.writeElementStart(name, attributes, nil);
     if (!nil) {

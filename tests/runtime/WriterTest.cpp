@@ -36,7 +36,9 @@ TEST(Writer, IndentsAtTheStartOfALineUnlessTold)
         writer.writeElementStart("c", {}, true, {});
         writer.writeNewLine();
         writer.decrementIndent();
+        EXPECT_THROW(writer.write("refused\1", true), xmlrt::Exception);
         EXPECT_THROW(writer.writeElementEnd("c"), xmlrt::Exception);
+        EXPECT_THROW(writer.writeElementEnd({"a", {"", "u"}}), xmlrt::Exception);
         writer.writeElementEnd("a");
         EXPECT_THROW(writer.writeElementEnd("a"), xmlrt::Exception);
         EXPECT_EQ(writer.getString(), ignore ? "<a z=\"3\" y=\"2\"><b>&lt;</b><c/></a>"

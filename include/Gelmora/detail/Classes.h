@@ -115,8 +115,9 @@ public:
     /// xmlrt::Exception and leaves what had been stored. Nothing behind the element is looked at.
     void unmarshal(const std::string& text, const xmlrt::XmlName& name);
     void unmarshal(xmlrt::XmlReader& reader, const xmlrt::XmlName& name);
-    static void unmarshal(const std::string& text, T& value, const xmlrt::XmlName& name);
     static void unmarshal(xmlrt::XmlReader& reader, T& value, const xmlrt::XmlName& name);
+    /// The one form that reads from a copy, so that `text` may be one of the texts within `value`.
+    static void unmarshal(const std::string& text, T& value, const xmlrt::XmlName& name);
     /// Reads the attributes and content of the element whose start tag has just been read.
     void unmarshalInner(xmlrt::XmlReader& reader, const xmlrt::XmlName& name);
 
@@ -125,7 +126,8 @@ public:
     std::string marshal(bool declareNamespaces, const xmlrt::XmlName& name, bool asNil) const;
     void marshal(xmlrt::XmlWriter& writer, bool declareNamespaces, const xmlrt::XmlName& name,
                  bool writeXsiType, bool asNil) const;
-    /// The two halves of marshal, for a host that writes the tags itself.
+    /// The two halves of marshal, for a host that writes the tags itself. Around Parameter texts its tags
+    /// must bind the prefix "Gelmora" and leave no default namespace in force.
     void populateAttributes(xmlrt::XmlAttributeSet& attributes) const;
     void marshalInner(xmlrt::XmlWriter& writer, bool declareNamespaces) const;
 

@@ -23,10 +23,10 @@ public:
     };
 
     static constexpr std::size_t Unbound = static_cast<std::size_t>(-1);
-    /// The bindings at the bottom of every stack. find() never gives the first two.
-    enum Builtin : std::size_t { UsualXsi, UsualXsd, Xml, NoDefault };
+    /// The bindings at the bottom of every stack. find() never gives the first three.
+    enum Builtin : std::size_t { Undeclared, UsualXsi, UsualXsd, Xml, NoDefault };
 
-    NamespaceScope() : bindings_{{"xsi", XsiUri}, {"xsd", XsdUri}}
+    NamespaceScope() : bindings_{{"", ""}, {"xsi", XsiUri}, {"xsd", XsdUri}}
     {
         push("xml", XmlUri);
         push("", "");

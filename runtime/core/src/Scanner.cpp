@@ -98,7 +98,7 @@ inline const char* Scanner::expect(const char* p, char c) const
 inline const char* Scanner::scanName(const char* p, std::string_view& prefix,
                                      std::string_view& localName) const
 {
-    prefix = {p, 0};
+    prefix = between(p, p);
     const char* last = skipName(p, end_);
     if (last != p && last != end_ && *last == ':') {
         prefix = between(p, last);

@@ -43,7 +43,8 @@ void XmlAttributeSet::addAmong(std::size_t count, const XmlName& name, const std
 
 void XmlAttributeSet::add(const XmlName& name, const std::string& value)
 {
-    attributes_.reserve(4); // enough for most tags
+    if (attributes_.empty()) // or `name` and `value` might be our own, and move
+        attributes_.reserve(4);
     addAmong(size(), name, value);
 }
 

@@ -149,6 +149,7 @@ public:
 
     Tag last;
     NodeType lastNodeType = NoNode;
+    bool allowUndeclared = false;
 
 private:
     /// Failed is also the state while scanning, so that whatever is thrown leaves the reader in it.
@@ -219,9 +220,11 @@ private:
     std::size_t resolve(std::string_view prefix)
     {
         const std::size_t binding = scope_.find(prefix);
-        if (binding == NamespaceScope::Unbound)
+        if (binding != NamespaceScope::Unbound)
+            return binding;
+        if (!allowUndeclared)
             scanner_.fail(prefix.data(), "a declared prefix", prefix);
-        return binding;
+        return NamespaceScope::Undeclared;
     }
 
     void resolveAttributes()
@@ -233,9 +236,13 @@ private:
             if (isDeclaration(attribute) || !attribute.prefix.empty())
                 next_.hasQualifiedAttributes = true;
         }
-        for (XmlReaderAttribute& attribute : next_.attributes)
-            if (!attribute.prefix.empty())
-                attribute.uri = isDeclaration(attribute) ? XmlnsUri : scope_[resolve(attribute.prefix)].uri;
+        for (XmlReaderAttribute& attribute : next_.attributes) {
+            if (attribute.prefix.empty())
+                continue;
+            attribute.uri = isDeclaration(attribute) ? XmlnsUri : scope_[resolve(attribute.prefix)].uri;
+            if (attribute.uri.empty())
+                attribute.uri = attribute.prefix; // undeclared: keeps it apart from other prefixes
+        }
         if (const XmlReaderAttribute* duplicate = findDuplicate(next_.attributes))
             scanner_.fail(duplicate->prefix.data(), "each attribute once",
                           "a second " + std::string(qualifiedName(duplicate->prefix, duplicate->localName)));
@@ -313,7 +320,7 @@ private:
 
     void noteUse(const Source& source, std::size_t index)
     {
-        if (index >= source.lastBinding)
+        if (index >= source.lastBinding || index == NamespaceScope::Undeclared)
             return; // declared further in, or not at all
         NamespaceScope::Binding& binding = scope_[index];
         if (index >= source.firstBinding)
@@ -370,6 +377,11 @@ XmlReader::XmlReader(const unsigned char* bytes, std::size_t length)
 }
 
 XmlReader::~XmlReader() = default;
+
+void XmlReader::allowUndeclaredPrefixes() noexcept
+{
+    parser_->allowUndeclared = true;
+}
 
 bool XmlReader::isElementNext(const XmlName& name)
 {

@@ -119,7 +119,9 @@ void XmlWriter::writeElementEnd(const XmlName& name)
         throw Exception("cannot end element " + name.asString() + ": none is open");
     const OpenElement element = open_.back();
     const std::string_view written = std::string_view(text_).substr(element.nameOffset, element.nameSize);
-    if (written.substr(written.find(':') + 1) != name.getLocalName())
+    const std::size_t colon = written.find(':');
+    if (written.substr(colon + 1) != name.getLocalName() ||
+        lookUpPrefix(written.substr(0, colon == written.npos ? 0 : colon)) != name.getNamespace().getURI())
         throw Exception("cannot end element " + name.asString() + ": " + std::string(written) + " is open");
 
     indentLine();
@@ -135,11 +137,11 @@ void XmlWriter::write(const std::string& text, bool escape)
 {
     if (text.empty())
         return;
-    indentLine();
+    std::string escaped; // apart, so that a text that is refused leaves nothing behind
     if (escape)
-        appendEscaped(text_, text);
-    else
-        text_ += text;
+        appendEscaped(escaped, text);
+    indentLine();
+    text_ += escape ? escaped : text;
 }
 
 void XmlWriter::writeNewLine()

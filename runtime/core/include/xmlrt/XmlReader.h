@@ -61,6 +61,10 @@ public:
 
     static const XmlReaderName& asXmlReaderName(const XmlName& name) noexcept { return name; }
 
+    /// For a text that was cut out of its document: an undeclared prefix is then no error, and an element
+    /// that has one counts as in no namespace.
+    void allowUndeclaredPrefixes() noexcept;
+
     /// Whether the start tag of that element comes next. Consumes nothing.
     bool isElementNext(const XmlName& name);
     bool isElementNextI(const std::string& localName, const std::string& uri);
@@ -70,9 +74,10 @@ public:
     /// Closes the open element `name`, a self-closed one too. Throws if it has a child left.
     void readElementEnd(const XmlName& name);
 
-    /// Consumes the next element and returns its source text. Throws if no such element comes next.
+    /// Consumes the next element and returns its source text, which lacks the declarations that it
+    /// inherits. Throws if no such element comes next.
     std::string readElement(const XmlName& name);
-    /// readElement(NullName) without the copy. The result is valid until the next call on the reader.
+    /// readElement(NullName) without the copy, and with those declarations. Valid until the next call.
     const XmlElementSource& readElementSource();
 
     NodeType getLastNodeType() const noexcept;
