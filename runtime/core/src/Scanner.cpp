@@ -264,54 +264,33 @@ bool Scanner::skipCommentOrInstruction()
     return true;
 }
 
-Scanner::Next Scanner::skipSpacing()
+void Scanner::skipOtherSpacing()
 {
-    for (;;) {
-        const char* const p = p_ = skipSpace(p_, end_);
-        if (p == end_)
-            return Next::EndOfText;
-        if (*p != '<')
-            fail(p, "a tag");
-        const char kind = p + 1 != end_ ? p[1] : '\0';
-        if (kind != '!' && kind != '?')
-            return kind == '/' ? Next::EndTag : Next::StartTag;
-        if (!skipCommentOrInstruction())
-            fail(p, "a tag",
-                 accept("<!DOCTYPE")   ? "a DOCTYPE, which is not supported"
-                 : accept("<![CDATA[") ? "a CDATA section"
-                                       : "\"<!\"");
-    }
+    const char* const first = p_;
+    if (*first != '<')
+        fail(first, "a tag");
+    if (!skipCommentOrInstruction())
+        fail(first, "a tag",
+             accept("<!DOCTYPE")   ? "a DOCTYPE, which is not supported"
+             : accept("<![CDATA[") ? "a CDATA section"
+                                   : "\"<!\"");
 }
 
-Scanner::Next Scanner::skipContent()
+void Scanner::skipOtherContent()
 {
-    for (;;) {
-        const char* const p = p_ = skip<PlainText>(p_, end_);
-        if (p == end_)
-            return Next::EndOfText;
-        if (*p != '<') {
-            if (accept("]]>"))
-                fail(p, "character data", "\"]]>\"");
-            p_ = skipCharacterOrReference(p);
-            continue;
-        }
-        const char kind = p + 1 != end_ ? p[1] : '\0';
-        if (kind != '!' && kind != '?')
-            return kind == '/' ? Next::EndTag : Next::StartTag;
-        if (accept("<![CDATA["))
-            skipThrough("]]>");
-        else if (!skipCommentOrInstruction())
-            fail(p + 2, "a comment or a CDATA section");
-    }
+    const char* const first = p_;
+    if (accept("]]>"))
+        fail(first, "character data", "\"]]>\"");
+    if (*first != '<')
+        p_ = skipCharacterOrReference(first);
+    else if (accept("<![CDATA["))
+        skipThrough("]]>");
+    else if (!skipCommentOrInstruction())
+        fail(first + 2, "a comment or a CDATA section");
 }
 
 // Tags. Siblings mostly differ in their values alone, and to compare a piece of markup with the same piece
 // of an earlier tag, which has been checked, is much quicker than to check it again.
-
-inline bool Scanner::repeats(const char* p, std::string_view earlier) const
-{
-    return between(p, end_).size() >= earlier.size() && same({p, earlier.size()}, earlier);
-}
 
 inline const char* Scanner::scanElementName(const char* p, Tag& tag) const
 {
@@ -324,36 +303,33 @@ inline const char* Scanner::scanElementName(const char* p, Tag& tag) const
     return tag.localName.data() + tag.localName.size();
 }
 
-/// Takes `attribute` over from an earlier tag if all that comes before its value is spelt alike at `p`.
-inline const char* Scanner::scanRepeatedAttribute(const char* p, XmlReaderAttribute& attribute) const
-{
-    const std::string_view lead = between(attribute.prefix.data() - 1, attribute.source.data());
-    if (!repeats(p, lead))
-        return nullptr;
-    shift(attribute.prefix, p - lead.data());
-    shift(attribute.localName, p - lead.data());
-    return scanQuoted(p + lead.size() - 1, attribute.source);
-}
-
 void Scanner::scanStartTag(Tag& tag)
 {
     const char* p = scanElementName(p_ + 1, tag);
-    auto repeated = tag.attributes.begin();
-    for (; repeated != tag.attributes.end(); ++repeated) {
-        const char* const next = scanRepeatedAttribute(p, *repeated);
-        if (!next)
+    const auto last = tag.attributes.end();
+    for (auto earlier = tag.attributes.begin(); earlier != last; ++earlier) {
+        // The lead of an attribute is all that comes before its value, from the blank to the quote.
+        const std::string_view lead = between(earlier->prefix.data() - 1, earlier->source.data());
+        if (!repeats(p, lead)) {
+            tag.attributes.erase(earlier, last);
             break;
-        p = next;
+        }
+        shift(earlier->prefix, p - lead.data());
+        shift(earlier->localName, p - lead.data());
+        p = scanQuoted(p + lead.size() - 1, earlier->source);
     }
-    tag.attributes.erase(repeated, tag.attributes.end());
-
     tag.hasNewAttributes = false;
+    tag.selfClosed = false;
+    p_ = p != end_ && *p == '>' ? p + 1 : scanRestOfTag(p, tag);
+}
+
+const char* Scanner::scanRestOfTag(const char* p, Tag& tag) const
+{
     for (;;) {
         const char* const next = skipSpace(p, end_);
         if (next != end_ && (*next == '>' || *next == '/')) {
             tag.selfClosed = *next == '/';
-            p_ = tag.selfClosed ? expect(next + 1, '>') : next + 1;
-            return;
+            return tag.selfClosed ? expect(next + 1, '>') : next + 1;
         }
         if (next == p)
             fail(p, "white space or the end of the tag");
@@ -363,9 +339,8 @@ void Scanner::scanStartTag(Tag& tag)
     }
 }
 
-void Scanner::scanEndTag(std::string_view name)
+void Scanner::scanOtherEndTag(std::string_view name)
 {
-
     if (p_ == end_ || !repeats(p_ + 2, name))
         fail(p_, "end tag </" + std::string(name) + '>', describeEnd());
     const char* const last = skipSpace(p_ + 2 + name.size(), end_);

@@ -31,7 +31,8 @@ inline std::string_view qualifiedName(std::string_view prefix, std::string_view 
 /// nesting or of what prefixes mean. The views it hands out are valid while it lives.
 class Scanner {
 public:
-    enum class Next { StartTag, EndTag, EndOfText };
+    /// Other is never handed out.
+    enum class Next { StartTag, EndTag, EndOfText, Other };
 
     explicit Scanner(std::string_view bytes) { moveTo(bytes, 0); }
     Scanner(const Scanner&) = delete;
@@ -64,17 +65,23 @@ private:
     void moveTo(std::string_view text, std::size_t offset);
     bool accept(std::string_view literal);
     bool acceptSpace();
-    bool repeats(const char* p, std::string_view earlier) const;
+
     std::string_view scanDeclaration();
     std::string_view scanDeclarationValue();
     bool skipCommentOrInstruction();
     void skipThrough(std::string_view terminator);
 
+    Next next() const;
+    bool repeats(const char* p, std::string_view earlier) const;
+    void skipOtherSpacing();
+    void skipOtherContent();
+    void scanOtherEndTag(std::string_view name);
+
     // These take and return the position, which lets it stay in a register through a whole tag.
     const char* expect(const char* p, char c) const;
     const char* scanName(const char* p, std::string_view& prefix, std::string_view& localName) const;
     const char* scanElementName(const char* p, Tag& tag) const;
-    const char* scanRepeatedAttribute(const char* p, XmlReaderAttribute& attribute) const;
+    const char* scanRestOfTag(const char* p, Tag& tag) const;
     const char* scanQuoted(const char* p, std::string_view& source) const;
     const char* scanValue(const char* p, std::string_view& source) const;
     const char* skipCharacterOrReference(const char* p) const;
@@ -84,5 +91,49 @@ private:
     const char* end_ = nullptr;
     const char* p_ = nullptr;
 };
+
+// What happens at every element is inline; the "other" functions take the rarer cases.
+
+inline Scanner::Next Scanner::next() const
+{
+    if (p_ == end_)
+        return Next::EndOfText;
+    const char kind = p_ + 1 != end_ ? p_[1] : '\0';
+    if (*p_ != '<' || kind == '!' || kind == '?')
+        return Next::Other;
+    return kind == '/' ? Next::EndTag : Next::StartTag;
+}
+
+inline bool Scanner::repeats(const char* p, std::string_view earlier) const
+{
+    return between(p, end_).size() >= earlier.size() && same({p, earlier.size()}, earlier);
+}
+
+inline Scanner::Next Scanner::skipSpacing()
+{
+    for (;; skipOtherSpacing()) {
+        p_ = skipSpace(p_, end_);
+        if (const Next kind = next(); kind != Next::Other)
+            return kind;
+    }
+}
+
+inline Scanner::Next Scanner::skipContent()
+{
+    for (;; skipOtherContent()) {
+        p_ = skip<PlainText>(p_, end_);
+        if (const Next kind = next(); kind != Next::Other)
+            return kind;
+    }
+}
+
+inline void Scanner::scanEndTag(std::string_view name)
+{
+    const std::size_t size = name.size() + 3;
+    if (between(p_, end_).size() >= size && p_[size - 1] == '>' && same({p_ + 2, name.size()}, name))
+        p_ += size;
+    else
+        scanOtherEndTag(name);
+}
 
 } // namespace xmlrt

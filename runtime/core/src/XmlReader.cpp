@@ -5,6 +5,7 @@
 #include <xmlrt/XmlSchemaUtils.h>
 
 #include <algorithm>
+#include <array>
 #include <forward_list>
 #include <tuple>
 #include <utility>
@@ -73,7 +74,7 @@ public:
 
     bool isNext(std::string_view localName, std::string_view uri)
     {
-        return peek() == State::StartTag && same(next_.localName, localName) &&
+        return peek() == State::StartTag && same(next_->localName, localName) &&
                same(scope_[nextBinding_].uri, uri);
     }
 
@@ -86,10 +87,10 @@ public:
     void readStart(const XmlName& name)
     {
         expectElement(name);
+        last = *next_;
         openNext();
-        state_ = next_.selfClosed ? State::SelfClosed : State::BetweenTags;
-        lastNodeType = next_.selfClosed ? SelfClosedTag : StartTag;
-        std::swap(last, next_);
+        state_ = next_->selfClosed ? State::SelfClosed : State::BetweenTags;
+        lastNodeType = next_->selfClosed ? SelfClosedTag : StartTag;
     }
 
     void readEnd(const XmlName& name)
@@ -114,28 +115,27 @@ public:
     {
         if (peek() != State::StartTag)
             scanner_.fail(nextPosition(), "an element", describeNext());
+        const Source source{nextPosition(), nextOuterScope_, scope_.size()};
         state_ = State::Failed;
-        const char* const first = nextPosition(State::StartTag);
-        const Source source{first, nextOuterScope_, scope_.size()};
-        element_.prefix = next_.prefix;
-        element_.localName = next_.localName;
+        element_.prefix = next_->prefix;
+        element_.localName = next_->localName;
         element_.uri = scope_[nextBinding_].uri;
         element_.declarations.clear();
-        if (next_.hasQualifiedAttributes) {
+        if (next_->hasQualifiedAttributes) {
             listOwnDeclarations(source);
             noteAttributeUses(source);
         }
 
         const char* endTag = scanner_.position();
-        if (!next_.selfClosed) {
-            const std::string_view name = qualifiedName(next_.prefix, next_.localName);
+        if (!next_->selfClosed) {
+            const std::string_view name = qualifiedName(next_->prefix, next_->localName);
             while (scanner_.skipContent() == Scanner::Next::StartTag)
                 skipElement(source);
             endTag = scanner_.position();
             scanner_.scanEndTag(name);
         }
         scope_.popTo(source.firstBinding);
-        element_.text = between(first, scanner_.position());
+        element_.text = between(source.first, scanner_.position());
         element_.endTag = between(endTag, scanner_.position());
         state_ = State::BetweenTags;
         lastNodeType = EndTag;
@@ -194,17 +194,18 @@ private:
     /// Scans a start tag into next_, puts its declarations in force and resolves its names.
     void scanNext()
     {
-        scanner_.scanStartTag(next_);
+        next_ = &tags_[open_.size() % tags_.size()];
+        scanner_.scanStartTag(*next_);
         nextOuterScope_ = scope_.size();
         // Plain names that an earlier tag had too mean the same, and are known to be distinct.
-        if (next_.hasNewAttributes || next_.hasQualifiedAttributes)
+        if (next_->hasNewAttributes || next_->hasQualifiedAttributes)
             resolveAttributes();
-        nextBinding_ = resolve(next_.prefix);
+        nextBinding_ = resolve(next_->prefix);
     }
 
     void openNext()
     {
-        open_.push_back({next_.prefix, next_.localName, scope_[nextBinding_].uri, nextOuterScope_});
+        open_.push_back({next_->prefix, next_->localName, scope_[nextBinding_].uri, nextOuterScope_});
     }
 
     void close()
@@ -229,21 +230,21 @@ private:
 
     void resolveAttributes()
     {
-        next_.hasQualifiedAttributes = false;
-        for (const XmlReaderAttribute& attribute : next_.attributes) {
+        next_->hasQualifiedAttributes = false;
+        for (const XmlReaderAttribute& attribute : next_->attributes) {
             if (isDeclaration(attribute))
                 declare(attribute);
             if (isDeclaration(attribute) || !attribute.prefix.empty())
-                next_.hasQualifiedAttributes = true;
+                next_->hasQualifiedAttributes = true;
         }
-        for (XmlReaderAttribute& attribute : next_.attributes) {
+        for (XmlReaderAttribute& attribute : next_->attributes) {
             if (attribute.prefix.empty())
                 continue;
             attribute.uri = isDeclaration(attribute) ? XmlnsUri : scope_[resolve(attribute.prefix)].uri;
             if (attribute.uri.empty())
                 attribute.uri = attribute.prefix; // undeclared: keeps it apart from other prefixes
         }
-        if (const XmlReaderAttribute* duplicate = findDuplicate(next_.attributes))
+        if (const XmlReaderAttribute* duplicate = findDuplicate(next_->attributes))
             scanner_.fail(duplicate->prefix.data(), "each attribute once",
                           "a second " + std::string(qualifiedName(duplicate->prefix, duplicate->localName)));
     }
@@ -275,7 +276,7 @@ private:
                 noteUse(source, nextBinding_);
                 noteAttributeUses(source);
                 openNext();
-                if (next_.selfClosed)
+                if (next_->selfClosed)
                     close();
             } else {
                 scanner_.scanEndTag(openName());
@@ -289,7 +290,7 @@ private:
     void listOwnDeclarations(const Source& source)
     {
         std::size_t binding = source.firstBinding;
-        for (const XmlReaderAttribute& attribute : next_.attributes)
+        for (const XmlReaderAttribute& attribute : next_->attributes)
             if (isDeclaration(attribute))
                 element_.declarations.push_back(
                     {declaredPrefix(attribute), scope_[binding++].uri, wholeSource(attribute), false});
@@ -297,7 +298,7 @@ private:
 
     void noteAttributeUses(const Source& source)
     {
-        for (const XmlReaderAttribute& attribute : next_.attributes) {
+        for (const XmlReaderAttribute& attribute : next_->attributes) {
             if (attribute.prefix.empty() || isDeclaration(attribute))
                 continue;
             noteUse(source, scope_.find(attribute.prefix));
@@ -331,23 +332,21 @@ private:
 
     // Errors
 
-    const char* nextPosition(State state) const
+    const char* nextPosition() const
     {
-        return state == State::StartTag ? next_.prefix.data() - 1 : scanner_.position();
+        return state_ == State::StartTag ? next_->prefix.data() - 1 : scanner_.position();
     }
-
-    const char* nextPosition() const { return nextPosition(state_); }
 
     std::string describeNext() const
     {
         if (state_ == State::StartTag)
-            return std::string(qualifiedName(next_.prefix, next_.localName));
+            return std::string(qualifiedName(next_->prefix, next_->localName));
         return state_ == State::SelfClosed ? "the end of " + std::string(openName()) : scanner_.describeEnd();
     }
 
     [[noreturn]] void failExpecting(const XmlName& name)
     {
-        if (state_ == State::StartTag && next_.localName == name.getLocalName())
+        if (state_ == State::StartTag && next_->localName == name.getLocalName())
             scanner_.fail(nextPosition(),
                           "element " + name.getLocalName() + describeNamespace(name.getNamespace().getURI()),
                           describeNext() + describeNamespace(scope_[nextBinding_].uri));
@@ -361,7 +360,9 @@ private:
     NamespaceScope scope_;
     std::forward_list<std::string> decodedUris_;
 
-    Tag next_;
+    // One for each depth, as far as they go: the scanner is quickest on a tag like the one held before.
+    std::array<Tag, 8> tags_;
+    Tag* next_ = tags_.data();
     std::size_t nextBinding_ = 0;
     std::size_t nextOuterScope_ = 0;
     XmlElementSource element_;
