@@ -36,17 +36,36 @@ bool declares(const Opinion& expat, const char* encoding)
     return strcasecmp(expat.encoding.c_str(), encoding) == 0;
 }
 
+/// The code unit at `offset` if the text is UTF-16, else 0.
+char32_t utf16At(std::string_view text, std::size_t offset)
+{
+    if (offset + 2 > text.size())
+        return 0;
+    const char32_t first = static_cast<unsigned char>(text[offset]);
+    const char32_t second = static_cast<unsigned char>(text[offset + 1]);
+    if (text.substr(0, 2) == "\xFF\xFE" || text[1] == '\0')
+        return second << 8 | first;
+    return text.substr(0, 2) == "\xFE\xFF" || text[0] == '\0' ? first << 8 | second : 0;
+}
+
+/// Some releases of Expat take any unit for the second half of a surrogate pair.
+bool hasBrokenPair(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); i += 2)
+        if ((utf16At(text, i) & 0xFC00) == 0xD800 && (utf16At(text, i + 2) & 0xFC00) != 0xDC00)
+            return true;
+    return false;
+}
+
 /// The character at which Expat stopped; of a surrogate pair, the first half.
 char32_t characterAtError(std::string_view text, const Opinion& expat)
 {
+    if (utf16At(text, 0) != 0)
+        return utf16At(text, expat.errorOffset);
     const auto byte = [&](std::size_t i) -> char32_t {
         return expat.errorOffset + i < text.size() ? static_cast<unsigned char>(text[expat.errorOffset + i])
                                                    : 0;
     };
-    if (text.substr(0, 2) == "\xFF\xFE" || text.at(1) == '\0')
-        return byte(1) << 8 | byte(0);
-    if (text.substr(0, 2) == "\xFE\xFF" || text.at(0) == '\0')
-        return byte(0) << 8 | byte(1);
     const std::size_t size = byte(0) >= 0xF0 ? 4 : byte(0) >= 0xE0 ? 3 : 2;
     if (!Opinion("<a>" + std::string(text.substr(expat.errorOffset, size)) + "</a>").wellFormed ||
         byte(0) < 0x80)
@@ -85,7 +104,7 @@ bool isStricterByDesign(std::string_view text, const Opinion& expat, std::string
                                "found U+00B5", "found U+00BA"})
         if (contains(message, reason))
             return true;
-    return markContradicted || utf16Guessed;
+    return markContradicted || utf16Guessed || hasBrokenPair(text);
 }
 
 void requireWellFormed(std::string_view text, const Opinion& expat)
