@@ -103,6 +103,13 @@ bool isPresent(const Imp& body, const Group<Imp, G>& field)
     return body.*field.flag.member && (body.*field.member).isHandleValid();
 }
 
+/// The group that is held, on or off, or else a new one that the parent does not get.
+template <class Imp, class G>
+xmlrt::XmlBindingHandle groupOrEmpty(const Imp& body, const Group<Imp, G>& field)
+{
+    return (body.*field.member).isHandleValid() ? body.*field.member : G::createObject();
+}
+
 template <class Imp, class Item>
 bool isBlank(const Imp& body, const List<Imp, Item>& field)
 {

@@ -68,12 +68,6 @@ void replaceOrAppend(std::vector<Item>& items, std::size_t index, Item item)
 
 // Content groups. A parent without one answers as an empty group would.
 
-template <class Imp, class G>
-xmlrt::XmlBindingHandle groupOrEmpty(const Imp& body, const Group<Imp, G>& field)
-{
-    return (body.*field.member).isHandleValid() ? body.*field.member : G::createObject();
-}
-
 /// Applies `change` to the group. Where there is none, a new one is kept if anything got stored in it,
 /// by a change that failed half-way too.
 template <class Imp, class G, class Change>

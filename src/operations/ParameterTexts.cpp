@@ -49,7 +49,6 @@ std::string inheritedDeclarations(const Source& element, std::string_view prefix
 
 std::string normalize(const Source& element)
 {
-
     const std::string_view prefix = tagPrefix(element);
     const std::string inherited = inheritedDeclarations(element, prefix);
     const auto withColon = [](std::string_view p) { return p.empty() ? 0 : p.size() + 1; };

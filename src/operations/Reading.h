@@ -6,7 +6,6 @@
 #include "Identity.h"
 #include "ParameterTexts.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 

@@ -62,8 +62,8 @@ template <class Imp, class G>
 void checkContent(xmlrt::XmlValidator& validator, const Imp& body, const Group<Imp, G>& field)
 {
     if (body.*field.flag.member)
-        validateChild(validator, isPresent(body, field) ? body.*field.member : G::createObject(),
-                      G::DefaultElementName, xmlrt::XmlValidator::Inline);
+        validateChild(validator, groupOrEmpty(body, field), G::DefaultElementName,
+                      xmlrt::XmlValidator::Inline);
 }
 
 // Entries are overwritten and the flag comes last, so an attempt that ran out of memory spoils nothing.

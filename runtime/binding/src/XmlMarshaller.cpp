@@ -4,6 +4,11 @@
 namespace xmlrt {
 namespace {
 
+bool isTrue(const std::string& text)
+{
+    return text == "true" || text == "1";
+}
+
 /// False if `attribute` is none of the four.
 bool applyXsiAttribute(const XmlReaderAttribute& attribute, XmlBindingHandle& handle)
 {
@@ -12,7 +17,7 @@ bool applyXsiAttribute(const XmlReaderAttribute& attribute, XmlBindingHandle& ha
     if (attribute.hasName(XmlSchemaUtils::XsiTypeAttributeName))
         handle.setMarshalXsiType(true);
     else if (attribute.hasName(XmlSchemaUtils::XsiNilAttributeName))
-        handle.setXsiNil(attribute.getValue() == "true" || attribute.getValue() == "1");
+        handle.setXsiNil(isTrue(attribute.getValue()));
     else if (attribute.hasName(XmlSchemaUtils::XsiSchemaLocationAttributeName))
         handle.setXsiSchemaLocation(attribute.getValue());
     else if (attribute.hasName(XmlSchemaUtils::XsiNoNamespaceSchemaLocationAttributeName))

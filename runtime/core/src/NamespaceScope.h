@@ -23,8 +23,8 @@ public:
     };
 
     static constexpr std::size_t Unbound = static_cast<std::size_t>(-1);
-    /// The bindings at the bottom of every stack. find() never gives the first three.
-    enum Builtin : std::size_t { Undeclared, UsualXsi, UsualXsd, Xml, NoDefault };
+    /// The bindings at the bottom of every stack. find() never gives them.
+    enum Builtin : std::size_t { Undeclared, UsualXsi, UsualXsd };
 
     NamespaceScope() : bindings_{{"", ""}, {"xsi", XsiUri}, {"xsd", XsdUri}}
     {

@@ -309,8 +309,7 @@ private:
 
     std::size_t bindingOfType(std::string_view type)
     {
-        const std::size_t colon = type.find(':');
-        const std::string_view prefix = type.substr(0, colon == type.npos ? 0 : colon);
+        const std::string_view prefix = prefixOf(type);
         const std::size_t binding = scope_.find(prefix);
         if (binding == NamespaceScope::Unbound)
             for (const std::size_t usual : {NamespaceScope::UsualXsi, NamespaceScope::UsualXsd})

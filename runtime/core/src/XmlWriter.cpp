@@ -119,9 +119,8 @@ void XmlWriter::writeElementEnd(const XmlName& name)
         throw Exception("cannot end element " + name.asString() + ": none is open");
     const OpenElement element = open_.back();
     const std::string_view written = std::string_view(text_).substr(element.nameOffset, element.nameSize);
-    const std::size_t colon = written.find(':');
-    if (written.substr(colon + 1) != name.getLocalName() ||
-        lookUpPrefix(written.substr(0, colon == written.npos ? 0 : colon)) != name.getNamespace().getURI())
+    if (written.substr(written.find(':') + 1) != name.getLocalName() ||
+        lookUpPrefix(prefixOf(written)) != name.getNamespace().getURI())
         throw Exception("cannot end element " + name.asString() + ": " + std::string(written) + " is open");
 
     indentLine();
