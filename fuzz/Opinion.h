@@ -9,10 +9,13 @@
 #include <string_view>
 #include <vector>
 
-/// What Expat makes of a text up to the end of its first element. A DOCTYPE ends it too, as a failure.
+/// What Expat makes of a text, or of its start up to the end of the first element. A DOCTYPE is a failure.
 class Opinion {
 public:
-    explicit Opinion(std::string_view text) : parser_(XML_ParserCreateNS(nullptr, '\1'))
+    enum Extent { FirstElement, WholeText };
+
+    explicit Opinion(std::string_view text, Extent extent = FirstElement)
+        : parser_(XML_ParserCreateNS(nullptr, '\1')), extent_(extent)
     {
         XML_SetUserData(parser_, this);
         XML_SetElementHandler(
@@ -38,7 +41,8 @@ public:
         XML_SetStartDoctypeDeclHandler(parser_, [](void* self, const char*, const char*, const char*, int) {
             XML_StopParser(of(self).parser_, XML_FALSE);
         });
-        XML_Parse(parser_, text.data(), static_cast<int>(text.size()), XML_TRUE);
+        if (XML_Parse(parser_, text.data(), static_cast<int>(text.size()), XML_TRUE) == XML_STATUS_OK)
+            wellFormed = true;
         error = XML_GetErrorCode(parser_);
         errorOffset = static_cast<std::size_t>(XML_GetCurrentByteIndex(parser_));
         XML_ParserFree(parser_);
@@ -86,7 +90,7 @@ private:
     {
         note("\5");
         parameterDepth_ -= parameterDepth_ > 0 ? 1 : 0;
-        wellFormed = --depth_ == 0;
+        wellFormed = --depth_ == 0 && extent_ == FirstElement;
         if (wellFormed)
             XML_StopParser(parser_, XML_FALSE);
     }
@@ -114,6 +118,7 @@ private:
     }
 
     XML_Parser parser_;
+    Extent extent_;
     int depth_ = 0;
     int parameterDepth_ = 0;
     std::map<std::string, std::vector<std::string>> uris_ = {

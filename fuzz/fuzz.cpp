@@ -109,15 +109,15 @@ bool isStricterByDesign(std::string_view text, const Opinion& expat, std::string
 
 void requireWellFormed(std::string_view text, const Opinion& expat)
 {
-    require(expat.wellFormed || isWiderByDesign(text, expat), "we refuse what Expat refuses",
-            XML_ErrorString(expat.error));
+    if (!expat.wellFormed)
+        require(isWiderByDesign(text, expat), "we refuse what Expat refuses", XML_ErrorString(expat.error));
 }
 
-void compareVerdicts(std::string_view text, const Opinion& expat)
+template <class Read>
+void compareVerdicts(std::string_view text, const Opinion& expat, Read read)
 {
     try {
-        xmlrt::XmlReader(reinterpret_cast<const unsigned char*>(text.data()), text.size())
-            .readElementSource();
+        read();
     } catch (const xmlrt::Exception& error) {
         require(error.getLine() > 0 && error.getColumn() > 0, "an error has a position", error.what());
         require(!expat.wellFormed || isStricterByDesign(text, expat, error.what()),
@@ -125,6 +125,17 @@ void compareVerdicts(std::string_view text, const Opinion& expat)
         return;
     }
     requireWellFormed(text, expat);
+}
+
+/// The string form answers for a document to its end, but for the NUL characters there.
+void checkDocument(const std::string& text)
+{
+    const std::string_view nul("\0\0", utf16At(text, 0) != 0 ? 2 : 1);
+    std::string_view bare = text;
+    while (bare.size() % nul.size() == 0 && bare.substr(bare.size() - nul.size()) == nul)
+        bare.remove_suffix(nul.size());
+    compareVerdicts(bare, Opinion(bare, Opinion::WholeText),
+                    [&] { Gelmora::SystemTool().unmarshal(text, Gelmora::SystemTool::DefaultElementName); });
 }
 
 std::string write(const xmlrt::XmlBindingHandle& value, const xmlrt::XmlName& name, bool declareNamespaces)
@@ -166,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const Opinion expat(text);
-    compareVerdicts(text, expat);
+    compareVerdicts(text, expat, [&] { xmlrt::XmlReader(data, size).readElementSource(); });
 
     std::unique_ptr<xmlrt::Marshaller> marshaller;
     xmlrt::XmlBindingHandle value;
@@ -184,6 +195,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     requireWellFormed(text, expat);
+    if (value.body().xmlType() == Gelmora::SystemTool::DefaultElementName)
+        checkDocument(std::string(text));
     checkValue(*marshaller, value, expat);
     return 0;
 }

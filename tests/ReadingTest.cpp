@@ -27,8 +27,8 @@ TEST(Reading, EveryEntryPointReusesABodyOrSuppliesOne)
     const std::string text = write(sampleComponent());
     const xmlrt::XmlName& name = Component::DefaultElementName;
     const std::function<void(xmlrt::XmlReader&, Component&)> forms[] = {
-        [&](auto&, auto& value) { value.unmarshal(text, name); },
-        [&](auto&, auto& value) { Component::unmarshal(text, value, name); },
+        [&](auto&, auto& value) { value.unmarshal(text + text, name); },
+        [&](auto&, auto& value) { Component::unmarshal(text + text, value, name); },
         [&](auto& reader, auto& value) { value.unmarshal(reader, name); },
         [&](auto& reader, auto& value) { Component::unmarshal(reader, value, name); },
         [&](auto& reader, xmlrt::XmlBindingHandle& handle) {
@@ -52,6 +52,26 @@ TEST(Reading, EveryEntryPointReusesABodyOrSuppliesOne)
     inner.unmarshalInner(reader, name);
     reader.readElementEnd(name);
     EXPECT_EQ(write(inner), text);
+}
+
+TEST(Reading, OnlyTheStringFormsGoOnToTheEndOfADocument)
+{
+    const std::string text = sample().marshal(false, "a", false);
+    const std::function<void(const std::string&, SystemTool&)> forms[] = {
+        [](auto& from, auto& value) { value.unmarshal(from, "a"); },
+        [](auto& from, auto& value) { SystemTool::unmarshal(from, value, "a"); },
+        [](auto& from, auto& value) { SystemToolMarshal::unmarshal(from, value, "a"); },
+    };
+    for (const auto& form : forms) {
+        SystemTool document(nullptr);
+        EXPECT_THROW(form(text + "junk", document), xmlrt::Exception);
+        EXPECT_FALSE(document.isHandleValid());
+        form(text + "<!-- c -->" + '\0', document);
+        EXPECT_TRUE(document.equals(sample()));
+    }
+
+    xmlrt::XmlReader reader(text + "junk");
+    EXPECT_NO_THROW(SystemTool().unmarshal(reader, "a"));
 }
 
 TEST(Reading, TheStaticFormMayReplaceTheTextItReads)
@@ -82,6 +102,10 @@ TEST(Reading, SaysWhatIsWrongAndWhere)
          27},
         {"<G:ControlBlock>", "<G:ControlBlock $XSI xsi:nil='1'>",
          "line 51, column 7: expected end tag </G:ControlBlock>, found element G:Control", 51, 7},
+        {"</G:SystemStructure>", "</G:SystemStructure></G:SystemTool>\n<G:SystemStructure Id='2'/>",
+         "line 65, column 1: expected the end of the text, found start tag <G:SystemStructure>", 65, 1},
+        {"$G>", "$G/>", "line 2, column 3: expected the end of the text, found start tag <G:SystemToolGroup>",
+         2, 3},
     };
     for (const auto& c : cases) {
         try {

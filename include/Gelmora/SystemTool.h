@@ -15,7 +15,7 @@ class GELMORA_API SystemToolMarshal;
 
 namespace detail {
 template <>
-struct Traits<SystemTool> : Element<SystemToolImp, SystemToolMarshal> {
+struct Traits<SystemTool> : Document<SystemToolImp, SystemToolMarshal> {
     static constexpr char name[] = "SystemTool";
 };
 extern template class BasicBody<SystemTool>;

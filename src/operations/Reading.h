@@ -132,11 +132,22 @@ void BasicMarshaller<T>::unmarshal(xmlrt::XmlReader& reader, T& value, const xml
     value.xmlrt::XmlBindingHandle::operator=(handle);
 }
 
+/// What the string forms do with their reader. A new body reaches `value` only if all of it succeeds.
+template <class T>
+void readText(xmlrt::XmlReader& reader, T& value, const xmlrt::XmlName& name)
+{
+    T result = value;
+    BasicMarshaller<T>::unmarshal(reader, result, name);
+    if constexpr (Traits<T>::isDocument)
+        reader.readDocumentEnd();
+    value = result;
+}
+
 template <class T>
 void BasicMarshaller<T>::unmarshal(const std::string& text, T& value, const xmlrt::XmlName& name)
 {
     xmlrt::XmlReader reader(reinterpret_cast<const unsigned char*>(text.data()), text.size());
-    unmarshal(reader, value, name);
+    readText(reader, value, name);
 }
 
 template <class T>
@@ -155,7 +166,7 @@ template <class T>
 void BasicValue<T>::unmarshal(const std::string& text, T& value, const xmlrt::XmlName& name)
 {
     xmlrt::XmlReader reader(text);
-    unmarshal(reader, value, name);
+    readText(reader, value, name);
 }
 
 template <class T>

@@ -218,6 +218,53 @@ TEST(Reader, DropsNoTextBetweenElementsAndStaysFailed)
     }
 }
 
+TEST(Reader, AllowsOnlySpacingAndTerminatorsBehindADocument)
+{
+    const auto verdictOn = [](const std::string& text) {
+        const std::vector<unsigned char> bytes(text.begin(), text.end());
+        XmlReader reader(bytes.data(), bytes.size());
+        reader.readElement("a");
+        return messageOf([&] { reader.readDocumentEnd(); });
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "nothing was raised"},
+        {"\0"s, "nothing was raised"},
+        {" <!-- c --><?p d?>\r\n<!---->\t\0\0\0"s, "nothing was raised"},
+        {"\n x", "line 2, column 2: expected the end of the text, found \"x\""},
+        {"<!----><p:b/>", "column 12: expected the end of the text, found start tag <p:b>"},
+        {"</a>", "found end tag </a>"},
+        {"<", "found \"<\""},
+        {"<![CDATA[]]>", "found \"<\""},
+        {"&#32;", "found \"&\""},
+        {"\0 "s, "found \" \""},
+        {"\0<!---->"s, "found \"<\""},
+        {"<!-- c", "expected \"--\""},
+        {"<!--\0-->"s, "found U+0000"},
+        {"<?xml version='1.0'?>", "reserved"},
+    };
+    for (const auto& [rest, verdict] : cases) {
+        const std::string text = "<a/>" + rest;
+        const std::u16string wide(text.begin(), text.end());
+        for (const std::string& bytes : {text, utf16(wide, false), utf16(wide, true)})
+            EXPECT_THAT(verdictOn(bytes), HasSubstr(verdict)) << rest;
+    }
+    EXPECT_THAT(verdictOn(utf16(u"<a/>", false) + '\0'), HasSubstr("not valid")) << "half a character";
+}
+
+TEST(Reader, SeesNoDocumentEndInsideAnElementOrPastOneItLookedAt)
+{
+    XmlReader reader("<a/><b/>"s);
+    const auto verdict = [&] { return messageOf([&] { reader.readDocumentEnd(); }); };
+    reader.readElementStartI("a");
+    EXPECT_THAT(verdict(), HasSubstr("found open element a"));
+    reader.readElementEnd("a");
+    reader.isElementNext("a");
+    EXPECT_THAT(verdict(), HasSubstr("column 5: expected the end of the text, found start tag <b>"));
+    reader.readElement("b");
+    reader.isElementNext("a");
+    EXPECT_NO_THROW(reader.readDocumentEnd());
+}
+
 TEST(Reader, DecodesAndNormalisesAttributeValues)
 {
     XmlReader reader("<a xmlns:p='u&amp;' p:b=' &lt;&#x20AC;\t\r\n\r&#9;&#13;&#10;\"\xC3\xA9'/>"s);

@@ -20,7 +20,7 @@ using xmlrt::simpleStringValue;
 
 namespace detail {
 
-/// Each type derives its Traits from Element or ContentGroup, and adds its `name`.
+/// Each type derives its Traits from Element, ContentGroup or Document, and adds its `name`.
 template <class T>
 struct Traits;
 
@@ -29,11 +29,18 @@ struct Element {
     using Imp = BodyClass;
     using Marshal = MarshallerClass;
     static constexpr bool hasTags = true;
+    static constexpr bool isDocument = false;
 };
 
 template <class BodyClass, class MarshallerClass>
 struct ContentGroup : Element<BodyClass, MarshallerClass> {
     static constexpr bool hasTags = false;
+};
+
+/// The root: a text that holds one holds nothing else.
+template <class BodyClass, class MarshallerClass>
+struct Document : Element<BodyClass, MarshallerClass> {
+    static constexpr bool isDocument = true;
 };
 
 template <class T>
@@ -112,7 +119,10 @@ public:
 
     /// Reads the element `name`, usually DefaultElementName, into the body held. Use a new value: a used
     /// one keeps its Parameter texts and whatever else the element does not replace. A failure raises
-    /// xmlrt::Exception and leaves what had been stored. Nothing behind the element is looked at.
+    /// xmlrt::Exception and leaves what had been stored.
+    ///
+    /// The string forms of SystemTool go on to the end of the text, as XmlReader::readDocumentEnd does. No
+    /// other form looks at anything behind the element.
     void unmarshal(const std::string& text, const xmlrt::XmlName& name);
     void unmarshal(xmlrt::XmlReader& reader, const xmlrt::XmlName& name);
     static void unmarshal(xmlrt::XmlReader& reader, T& value, const xmlrt::XmlName& name);

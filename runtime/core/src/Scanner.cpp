@@ -61,14 +61,15 @@ void Scanner::failExpecting(const char* at, char c) const
     fail(at, quoted({&c, 1}));
 }
 
-std::string Scanner::describeEnd() const
+std::string Scanner::describeNext() const
 {
-    if (p_ == end_)
+    const bool isEndTag = next() == Next::EndTag;
+    if (!isEndTag && (next() != Next::StartTag || skipName(p_ + 1, end_) == p_ + 1))
         return describeCharacter(p_, end_);
-    const char* last = skipName(p_ + 2, end_);
+    const char* last = skipName(p_ + (isEndTag ? 2 : 1), end_);
     if (last != end_ && *last == ':')
         last = skipName(last + 1, end_);
-    return "end tag " + std::string(between(p_, last)) + '>';
+    return (isEndTag ? "end tag " : "start tag ") + std::string(between(p_, last)) + '>';
 }
 
 // Small pieces
@@ -289,6 +290,16 @@ void Scanner::skipOtherContent()
         fail(first + 2, "a comment or a CDATA section");
 }
 
+void Scanner::scanEpilog()
+{
+    acceptSpace();
+    while (skipCommentOrInstruction())
+        acceptSpace();
+    p_ = std::find_if(p_, end_, [](char c) { return c != '\0'; });
+    if (p_ != end_)
+        fail(p_, "the end of the text", describeNext());
+}
+
 // Tags. Siblings mostly differ in their values alone, and to compare a piece of markup with the same piece
 // of an earlier tag, which has been checked, is much quicker than to check it again.
 
@@ -342,7 +353,7 @@ const char* Scanner::scanRestOfTag(const char* p, Tag& tag) const
 void Scanner::scanOtherEndTag(std::string_view name)
 {
     if (p_ == end_ || !repeats(p_ + 2, name))
-        fail(p_, "end tag </" + std::string(name) + '>', describeEnd());
+        fail(p_, "end tag </" + std::string(name) + '>', describeNext());
     const char* const last = skipSpace(p_ + 2 + name.size(), end_);
     if (last == end_ || *last != '>')
         fail(last, "\">\" to finish end tag </" + std::string(name) + '>');

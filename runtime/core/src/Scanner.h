@@ -49,10 +49,12 @@ public:
     void scanStartTag(Tag& tag);
     /// Consumes the end tag that comes next, which must spell `name`.
     void scanEndTag(std::string_view name);
+    /// Consumes the rest of the text: white space, comments and processing instructions, then NULs.
+    void scanEpilog();
 
     const char* position() const { return p_; }
-    /// Words for the end tag, or the end of the text, that comes next.
-    std::string describeEnd() const;
+    /// Words for what comes next: a tag, a character or the end of the text.
+    std::string describeNext() const;
 
     /// An exception with exactly this message and the line and column of `at`.
     Exception error(const char* at, const std::string& message) const;

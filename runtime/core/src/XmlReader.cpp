@@ -142,6 +142,18 @@ public:
         return element_;
     }
 
+    void readDocumentEnd()
+    {
+        if (!open_.empty())
+            scanner_.fail(nextPosition(), "the end of the text", "open element " + std::string(openName()));
+        // Right behind an element, peek() would refuse the NULs.
+        if (state_ != State::BetweenTags && peek() == State::StartTag)
+            scanner_.fail(nextPosition(), "the end of the text", "start tag <" + describeNext() + '>');
+        state_ = State::Failed;
+        scanner_.scanEpilog();
+        state_ = State::EndOfText;
+    }
+
     Exception errorAtLast(const std::string& message) const
     {
         return last.localName.empty() ? Exception(message) : scanner_.error(last.prefix.data() - 1, message);
@@ -187,7 +199,7 @@ private:
             return state_ = State::StartTag;
         }
         if (next == Scanner::Next::EndTag && open_.empty())
-            scanner_.fail(scanner_.position(), "an element", scanner_.describeEnd());
+            scanner_.fail(scanner_.position(), "an element", scanner_.describeNext());
         return state_ = next == Scanner::Next::EndTag ? State::EndTag : State::EndOfText;
     }
 
@@ -340,7 +352,8 @@ private:
     {
         if (state_ == State::StartTag)
             return std::string(qualifiedName(next_->prefix, next_->localName));
-        return state_ == State::SelfClosed ? "the end of " + std::string(openName()) : scanner_.describeEnd();
+        return state_ == State::SelfClosed ? "the end of " + std::string(openName())
+                                           : scanner_.describeNext();
     }
 
     [[noreturn]] void failExpecting(const XmlName& name)
@@ -401,6 +414,11 @@ void XmlReader::readElementStartI(const XmlReaderName& name)
 void XmlReader::readElementEnd(const XmlName& name)
 {
     parser_->readEnd(name);
+}
+
+void XmlReader::readDocumentEnd()
+{
+    parser_->readDocumentEnd();
 }
 
 std::string XmlReader::readElement(const XmlName& name)

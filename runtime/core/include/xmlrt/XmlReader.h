@@ -73,6 +73,9 @@ public:
     void readElementStartI(const XmlReaderName& name);
     /// Closes the open element `name`, a self-closed one too. Throws if it has a child left.
     void readElementEnd(const XmlName& name);
+    /// Consumes all that follows the root element: white space, comments and processing instructions, and
+    /// last any NUL characters, which may terminate a buffer. Throws at anything else, or inside an element.
+    void readDocumentEnd();
 
     /// Consumes the next element and returns its source text, which lacks the declarations that it
     /// inherits. Throws if no such element comes next.
