@@ -47,10 +47,13 @@ std::string inheritedDeclarations(const Source& element, std::string_view prefix
     return attributes;
 }
 
-std::string normalize(const Source& element)
+/// The text to hold for `element`, which `reader` has just read.
+std::string normalize(xmlrt::XmlReader& reader, const Source& element)
 {
     const std::string_view prefix = tagPrefix(element);
     const std::string inherited = inheritedDeclarations(element, prefix);
+    if (!inherited.empty())
+        reader.chargeInheritedDeclarations(inherited.size());
     const auto withColon = [](std::string_view p) { return p.empty() ? 0 : p.size() + 1; };
     const std::size_t tags = element.endTag.empty() ? 1 : 2;
 
@@ -106,7 +109,7 @@ void withElement(const std::string& text, Visit visit)
         reader.allowUndeclaredPrefixes();
         reader.readElementStartI("_");
         const Source& element = reader.readElementSource();
-        visit(element, static_cast<std::size_t>(element.text.data() - document.data()) - offset);
+        visit(reader, element, static_cast<std::size_t>(element.text.data() - document.data()) - offset);
     } catch (const xmlrt::Exception&) {
         // A host may store any text. One that is no element has nothing to visit.
     }
@@ -115,7 +118,7 @@ void withElement(const std::string& text, Visit visit)
 bool reliesOnNoDefault(const std::string& text)
 {
     bool relies = false;
-    withElement(text, [&](const Source& element, std::size_t) {
+    withElement(text, [&](xmlrt::XmlReader&, const Source& element, std::size_t) {
         relies = std::any_of(element.declarations.begin(), element.declarations.end(),
                              [](const Declaration& d) { return d.source.empty() && d.uri.empty(); });
     });
@@ -127,7 +130,7 @@ bool reliesOnNoDefault(const std::string& text)
 std::string normalizeParameterText(const std::string& text)
 {
     std::string result = text;
-    withElement(text, [&](const Source& element, std::size_t offset) {
+    withElement(text, [&](xmlrt::XmlReader& reader, const Source& element, std::size_t offset) {
         // An element cut out of a document may have left the declaration for its tags behind.
         const bool undeclared =
             element.uri.empty() && tagPrefix(element) == Prefix &&
@@ -135,7 +138,7 @@ std::string normalizeParameterText(const std::string& text)
                 return d.prefix == element.prefix && !d.source.empty();
             });
         if (element.localName == "Parameter" && (element.uri == Uri || undeclared))
-            result.replace(offset, element.text.size(), normalize(element));
+            result.replace(offset, element.text.size(), normalize(reader, element));
     });
     return result;
 }
@@ -148,7 +151,7 @@ void detail::readParameterTexts(xmlrt::XmlReader& reader, const xmlrt::XmlName& 
         if (element.declarations.empty() && element.prefix == Prefix)
             append(texts, element.text);
         else
-            append(texts, normalize(element));
+            append(texts, normalize(reader, element));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <forward_list>
 #include <tuple>
 #include <utility>
@@ -15,6 +16,12 @@ namespace {
 
 // Declarations are copied into the elements taken out of a text, so this bounds how far they can grow.
 constexpr std::size_t LongestNamespaceName = 1024;
+
+/// Bounds all those copies together. In 64 bits, which a 32-bit build needs from a text of 256 MiB on.
+std::uint64_t inheritanceBudget(std::uint64_t textSize)
+{
+    return (8 << 20) + 16 * textSize;
+}
 
 bool isDeclaration(const XmlReaderAttribute& attribute)
 {
@@ -69,8 +76,14 @@ std::string describeNamespace(std::string_view uri)
 /// asked for can depend on any declaration in its start tag.
 class XmlReader::Parser {
 public:
-    explicit Parser(std::string_view borrowed) : scanner_(borrowed) {}
-    explicit Parser(std::string text) : copy_(std::move(text)), scanner_(copy_) {}
+    explicit Parser(std::string_view borrowed)
+        : scanner_(borrowed), budget_(inheritanceBudget(borrowed.size()))
+    {
+    }
+    explicit Parser(std::string text)
+        : copy_(std::move(text)), scanner_(copy_), budget_(inheritanceBudget(copy_.size()))
+    {
+    }
 
     bool isNext(std::string_view localName, std::string_view uri)
     {
@@ -140,6 +153,19 @@ public:
         state_ = State::BetweenTags;
         lastNodeType = EndTag;
         return element_;
+    }
+
+    void chargeInherited(std::size_t size)
+    {
+        if (size > budget_) {
+            state_ = State::Failed; // or a caller could read on, and lose the element
+            scanner_.fail(element_.text.empty() ? scanner_.position() : element_.text.data(),
+                          "copies of inherited namespace declarations within the limit of 8 MiB plus 16 "
+                          "times the size of the text",
+                          "more; declaring the namespaces on the " + std::string(element_.localName) +
+                              "s avoids this");
+        }
+        budget_ -= size;
     }
 
     void readDocumentEnd()
@@ -367,6 +393,7 @@ private:
 
     const std::string copy_;
     Scanner scanner_;
+    std::uint64_t budget_; // what is left of it
     State state_ = State::Unread;
     std::vector<OpenElement> open_;
     NamespaceScope scope_;
@@ -431,6 +458,11 @@ std::string XmlReader::readElement(const XmlName& name)
 const XmlElementSource& XmlReader::readElementSource()
 {
     return parser_->readSource();
+}
+
+void XmlReader::chargeInheritedDeclarations(std::size_t size)
+{
+    parser_->chargeInherited(size);
 }
 
 XmlReader::NodeType XmlReader::getLastNodeType() const noexcept

@@ -82,6 +82,9 @@ public:
     std::string readElement(const XmlName& name);
     /// readElement(NullName) without the copy, and with those declarations. Valid until the next call.
     const XmlElementSource& readElementSource();
+    /// Counts `size` bytes of inherited declarations that the caller copies into that element. Throws, and
+    /// fails every further read, if the total would pass 8 MiB plus 16 times the size of the text.
+    void chargeInheritedDeclarations(std::size_t size);
 
     NodeType getLastNodeType() const noexcept;
     /// The attributes of the tag that readElementStartI consumed last.
