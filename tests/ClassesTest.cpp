@@ -180,6 +180,12 @@ TEST(Classes, NeverTakeABodyOfAnotherTypeForTheirOwn)
 
     ComponentMarshal().unmarshal(reader, group, Component::DefaultElementName);
     EXPECT_THROW(group.getParameterVector(), std::bad_cast);
+
+    static_cast<xmlrt::XmlBindingHandleBase&>(group) = xmlrt::makeSimpleString("x");
+    EXPECT_THROW(group.exists("a"), std::bad_cast);
+    EXPECT_THROW(group.equals(ComponentGroup()), std::bad_cast);
+    EXPECT_THROW(ComponentGroup().equals(group), std::bad_cast);
+    EXPECT_THROW(group.setXsiNil(true), std::bad_cast);
 }
 
 TEST(Classes, AValueWithoutABodyRaises)

@@ -162,6 +162,33 @@ TEST(Validation, AMissingBodyIsAFinding)
     EXPECT_FALSE(structure.isValid(validator));
     EXPECT_THAT(findingsOf(validator), ElementsAre("SystemBlock/Component[2]: the value has no body",
                                                    "ControlBlock: the value has no body"));
+
+    EXPECT_FALSE(Component(nullptr).isValid(validator));
+    EXPECT_THAT(findingsOf(validator), ElementsAre("the value has no body"));
+}
+
+TEST(Validation, ABodyOfAnotherTypeIsAFinding)
+{
+    const xmlrt::HandleBase others[] = {xmlrt::makeSimpleString("x"), makeStringMember("x"), sampleResult()};
+    for (const xmlrt::HandleBase& other : others) {
+        const auto spoilt = [&](auto value) {
+            static_cast<xmlrt::HandleBase&>(value) = other;
+            return value;
+        };
+        EXPECT_FALSE(spoilt(Component()).isValid());
+        xmlrt::XmlValidator validator("v");
+        EXPECT_FALSE(spoilt(Component()).isValid(validator));
+
+        SystemStructure structure = sampleStructure();
+        structure.getSystemBlock().getComponentVector()[1] = spoilt(Component());
+        structure.setControlBlock(spoilt(ControlBlock()));
+        structure.getResultBlock().setResultBlockSequenceType(spoilt(ResultBlockSequenceType()));
+        EXPECT_FALSE(structure.isValid(validator));
+        EXPECT_THAT(findingsOf(validator),
+                    ElementsAre("SystemBlock/Component[2]: the value has a body of another type",
+                                "ControlBlock: the value has a body of another type",
+                                "ResultBlock: the value has a body of another type"));
+    }
 }
 
 } // namespace

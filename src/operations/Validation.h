@@ -3,6 +3,7 @@
 // The format's rules. A failed check is a finding and never stops the run.
 
 #include "Access.h"
+#include "Values.h"
 
 #include <cstddef>
 #include <string>
@@ -10,20 +11,29 @@
 
 namespace Gelmora::detail {
 
-inline bool validate(xmlrt::XmlValidator& validator, const xmlrt::XmlBindingHandle& handle)
+template <class T>
+bool holdsBodyOf(const xmlrt::XmlBindingHandle& handle)
 {
-    if (handle.isHandleValid())
+    return handle.holdsElement() && isBodyOfClass<ImpOf<T>>(handle.body());
+}
+
+template <class T>
+bool validate(xmlrt::XmlValidator& validator, const xmlrt::XmlBindingHandle& handle)
+{
+    if (holdsBodyOf<T>(handle))
         return handle.body().isValid(validator);
     validator.clear();
-    validator.addFinding("the value has no body");
+    validator.addFinding(handle.isHandleValid() ? "the value has a body of another type"
+                                                : "the value has no body");
     return false;
 }
 
-inline void validateChild(xmlrt::XmlValidator& parent, const xmlrt::XmlBindingHandle& handle,
-                          const xmlrt::XmlName& name, std::size_t position)
+template <class C>
+void validateChild(xmlrt::XmlValidator& parent, const xmlrt::XmlBindingHandle& handle,
+                   const xmlrt::XmlName& name, std::size_t position)
 {
     xmlrt::XmlValidator validator(name.getLocalName(), position);
-    validate(validator, handle);
+    validate<C>(validator, handle);
     parent.isValid(std::move(validator));
 }
 
@@ -49,21 +59,21 @@ void checkContent(xmlrt::XmlValidator& validator, const Imp& body, const List<Im
     // Parameter texts are only counted.
     if constexpr (!std::is_same_v<Item, std::string>)
         for (std::size_t i = 0; i < items.size(); ++i)
-            validateChild(validator, items[i], field.name, i + 1);
+            validateChild<Item>(validator, items[i], field.name, i + 1);
 }
 
 template <class Imp, class C>
 void checkContent(xmlrt::XmlValidator& validator, const Imp& body, const Child<Imp, C>& field)
 {
-    validateChild(validator, body.*field.member, field.name, xmlrt::XmlValidator::Single);
+    validateChild<C>(validator, body.*field.member, field.name, xmlrt::XmlValidator::Single);
 }
 
 template <class Imp, class G>
 void checkContent(xmlrt::XmlValidator& validator, const Imp& body, const Group<Imp, G>& field)
 {
     if (body.*field.flag.member)
-        validateChild(validator, groupOrEmpty(body, field), G::DefaultElementName,
-                      xmlrt::XmlValidator::Inline);
+        validateChild<G>(validator, groupOrEmpty(body, field), G::DefaultElementName,
+                         xmlrt::XmlValidator::Inline);
 }
 
 // Entries are overwritten and the flag comes last, so an attempt that ran out of memory spoils nothing.
@@ -104,13 +114,13 @@ bool BasicBody<T>::isValid() const
 template <class T>
 bool BasicValue<T>::isValid(xmlrt::XmlValidator& validator) const
 {
-    return validate(validator, *this);
+    return validate<T>(validator, *this);
 }
 
 template <class T>
 bool BasicValue<T>::isValid() const
 {
-    return isHandleValid() && XmlBindingHandle::body().isValid();
+    return holdsBodyOf<T>(*this) && XmlBindingHandle::body().isValid();
 }
 
 } // namespace Gelmora::detail

@@ -8,12 +8,20 @@
 
 namespace Gelmora::detail {
 
+template <class Imp>
+bool isBodyOfClass(const xmlrt::XmlBindingBody& body)
+{
+    // Every accessor comes through here, and the exact class is much the quicker test.
+    return typeid(body) == typeid(Imp) || dynamic_cast<const Imp*>(&body);
+}
+
 /// Raises std::bad_cast unless `body` is an Imp.
 template <class Imp>
 const Imp& bodyCast(const xmlrt::XmlBindingBody& body)
 {
-    // Every accessor comes through here, and the exact class is much the quicker test.
-    return typeid(body) == typeid(Imp) ? static_cast<const Imp&>(body) : dynamic_cast<const Imp&>(body);
+    if (!isBodyOfClass<Imp>(body))
+        throw std::bad_cast();
+    return static_cast<const Imp&>(body);
 }
 
 template <class T>

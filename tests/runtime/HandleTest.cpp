@@ -1,6 +1,7 @@
 #include "Support.h"
 
 #include <typeinfo>
+#include <utility>
 
 using namespace xmlrt;
 
@@ -40,6 +41,26 @@ TEST(Handle, ChecksWhatItHolds)
     EXPECT_EQ(out, "old");
     simpleStringValue(text, out);
     EXPECT_EQ(out, "t");
+}
+
+TEST(Handle, ChecksWhatItWasGivenThroughItsBaseClass)
+{
+    const auto holding = [](auto handle, const HandleBase& other) {
+        static_cast<HandleBase&>(handle) = other;
+        return handle;
+    };
+    Member member = holding(Member(), makeSimpleString("t"));
+    EXPECT_THROW(member.get("a"), std::bad_cast);
+    EXPECT_THROW(member.set("a", {}), std::bad_cast);
+    EXPECT_THROW(member.exists("a"), std::bad_cast);
+    EXPECT_THROW(memberTo<std::string>(member), std::bad_cast);
+
+    XmlBindingSimpleHandle simple = holding(XmlBindingSimpleHandle(), makeStringMember("t"));
+    EXPECT_THROW(simple.body(), std::bad_cast);
+    EXPECT_THROW(std::as_const(simple).body(), std::bad_cast);
+    EXPECT_THROW(simple.isSimple(), std::bad_cast);
+    EXPECT_THROW(simple.XmlBindingBodyTypeCategory(), std::bad_cast);
+    EXPECT_THROW(holding(XmlBindingHandle(), makeStringMember("t")).body(), std::bad_cast);
 }
 
 TEST(Name, ComparesByUriAndLocalName)

@@ -97,7 +97,9 @@ private:
 };
 
 /// A handle on a body. Copies share the body; only clone() makes another. On a value without a body,
-/// validation gives false and whatever else needs the body raises xmlrt::Exception.
+/// validation gives false and whatever else needs the body raises xmlrt::Exception. On one that was given
+/// a body of another type through a base class, validation gives false too, and the accessors raise
+/// std::bad_cast.
 template <class T>
 class GELMORA_API BasicValue : public xmlrt::XmlBindingHandle {
 public:

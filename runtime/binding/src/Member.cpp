@@ -6,7 +6,7 @@ MemberImp::~MemberImp() = default;
 
 std::vector<Member> Member::get(const XmlName& name) const
 {
-    return static_cast<MemberImp&>(heldBody()).get(name);
+    return dynamic_cast<MemberImp&>(heldBody()).get(name);
 }
 
 void Member::set(const XmlName& name, const std::vector<Member>& members)
@@ -16,7 +16,7 @@ void Member::set(const XmlName& name, const std::vector<Member>& members)
 
 int Member::exists(const XmlName& name) const
 {
-    return static_cast<MemberImp&>(heldBody()).exists(name);
+    return dynamic_cast<MemberImp&>(heldBody()).exists(name);
 }
 
 Member makeStringMember(const std::string& text)

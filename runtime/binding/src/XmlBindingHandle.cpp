@@ -7,19 +7,24 @@ namespace xmlrt {
 
 TypeCategory XmlBindingHandleBase::XmlBindingBodyTypeCategory() const
 {
-    return isValid() ? static_cast<XmlBindingBodyBase&>(heldBody()).XmlBindingBodyTypeCategory()
+    return isValid() ? dynamic_cast<XmlBindingBodyBase&>(heldBody()).XmlBindingBodyTypeCategory()
                      : TypeCategory::None;
 }
 
 bool XmlBindingHandleBase::isSimple() const
 {
-    return isValid() && static_cast<XmlBindingBodyBase&>(heldBody()).isSimple();
+    return isValid() && dynamic_cast<XmlBindingBodyBase&>(heldBody()).isSimple();
 }
 
 XmlBindingHandle::XmlBindingHandle(const XmlBindingHandleBase& handle) : XmlBindingHandleBase(handle)
 {
-    if (isHandleValid() && !dynamic_cast<XmlBindingBody*>(&heldBody()))
-        throw std::bad_cast();
+    if (isHandleValid() && !holdsElement())
+        failCast();
+}
+
+void XmlBindingHandle::failCast()
+{
+    throw std::bad_cast();
 }
 
 bool XmlBindingHandle::equals(const XmlBindingHandle& other) const

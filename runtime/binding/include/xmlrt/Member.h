@@ -23,7 +23,8 @@ public:
 };
 
 /// One value in the member interface: a copy of a text, or a child element, whose own members it then
-/// reaches. Every operation raises Exception on an empty member.
+/// reaches. Every operation raises Exception on an empty member, and std::bad_cast if the body is no
+/// member's.
 class XMLRT_BINDING_API Member : public HandleBase {
 public:
     Member() = default;
@@ -33,8 +34,8 @@ public:
     virtual void set(const XmlName& name, const std::vector<Member>& members);
     virtual int exists(const XmlName& name) const;
 
-    MemberImp& body() { return static_cast<MemberImp&>(heldBody()); }
-    const MemberImp& body() const { return static_cast<const MemberImp&>(heldBody()); }
+    MemberImp& body() { return dynamic_cast<MemberImp&>(heldBody()); }
+    const MemberImp& body() const { return dynamic_cast<const MemberImp&>(heldBody()); }
 };
 
 /// The body of a member that holds a T.

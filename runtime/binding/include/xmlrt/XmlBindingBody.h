@@ -39,6 +39,9 @@ public:
     virtual XmlName xmlType() const = 0;
     virtual bool isSimple() const = 0;
     virtual TypeCategory XmlBindingBodyTypeCategory() const = 0;
+
+protected:
+    using BodyBase::BodyBase;
 };
 
 /// The data of an element. XmlBindingHandle describes the member interface.
@@ -74,7 +77,7 @@ public:
     void resetXsi() noexcept { xsi_.reset(); }
 
 protected:
-    XmlBindingBody() = default;
+    XmlBindingBody() noexcept : XmlBindingBodyBase(/*isElement=*/true) {}
 
 private:
     // Made on demand: hardly any element has settings, and a document has many elements.

@@ -19,7 +19,8 @@ public:
     bool isSimple() const;
 };
 
-/// A handle on an element. Whatever needs the body raises Exception if none is held.
+/// A handle on an element. Whatever needs the body raises Exception if none is held, and std::bad_cast if
+/// it is no element's.
 class XMLRT_BINDING_API XmlBindingHandle : public XmlBindingHandleBase {
 public:
     XmlBindingHandle() = default;
@@ -29,6 +30,8 @@ public:
 
     /// Whether a body is held. Value classes give isValid() another meaning; this one stays.
     bool isHandleValid() const noexcept { return HandleBase::isValid(); }
+    /// Whether an element's body is held, so that body() raises nothing.
+    bool holdsElement() const { return isHandleValid() && heldBody().isElement(); }
     XmlBindingBody& body() { return element(); }
     const XmlBindingBody& body() const { return element(); }
 
@@ -84,7 +87,14 @@ public:
     }
 
 private:
-    XmlBindingBody& element() const { return static_cast<XmlBindingBody&>(heldBody()); }
+    [[noreturn]] static void failCast();
+
+    XmlBindingBody& element() const
+    {
+        if (!heldBody().isElement())
+            failCast();
+        return static_cast<XmlBindingBody&>(heldBody());
+    }
 };
 
 } // namespace xmlrt

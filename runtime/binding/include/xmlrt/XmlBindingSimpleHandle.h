@@ -33,9 +33,9 @@ public:
     /// Raises std::bad_cast if `handle` holds an element.
     XmlBindingSimpleHandle(const XmlBindingHandleBase& handle);
 
-    /// Raises Exception if no body is held.
-    XmlBindingBodyBase& body() { return static_cast<XmlBindingBodyBase&>(heldBody()); }
-    const XmlBindingBodyBase& body() const { return static_cast<const XmlBindingBodyBase&>(heldBody()); }
+    /// Raises Exception if no body is held, and std::bad_cast if it is of another class.
+    XmlBindingBodyBase& body() { return dynamic_cast<XmlBindingBodyBase&>(heldBody()); }
+    const XmlBindingBodyBase& body() const { return dynamic_cast<const XmlBindingBodyBase&>(heldBody()); }
 };
 
 /// A handle on a boxed copy of `text`.

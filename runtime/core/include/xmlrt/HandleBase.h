@@ -19,14 +19,20 @@ public:
     /// Destroys the body when this was the last reference.
     virtual void removeReference() noexcept;
 
+    /// Whether this is an XmlBindingBody. Every operation on an element asks, so a dynamic_cast won't do.
+    bool isElement() const noexcept { return isElement_; }
+
 protected:
     BodyBase() = default;
+    explicit BodyBase(bool isElement) noexcept : isElement_(isElement) {}
 
 private:
     std::size_t references_ = 0;
+    bool isElement_ = false;
 };
 
-/// One counted reference to a body, or none. Copying and assigning share the body.
+/// One counted reference to a body, or none. Copying and assigning share the body. Assigning through a base
+/// class can leave a handle with a body of the wrong class: whatever needs that body raises std::bad_cast.
 class XMLRT_CORE_API HandleBase {
 public:
     HandleBase() = default;
