@@ -147,4 +147,21 @@ TEST(Members, AParentGetsAGroupOnceSomethingIsStoredInIt)
     EXPECT_TRUE(halfWay.equals(block));
 }
 
+TEST(Members, AParentLimitsWhatAHostsOwnGroupAnswers)
+{
+    struct Group : ResultSequenceTypeImp {
+        using ResultSequenceTypeImp::object;
+        xmlrt::XmlBindingHandleBase object(const xmlrt::XmlName&, unsigned int) override
+        {
+            return makeSimpleString("the group's");
+        }
+        int exists(const xmlrt::XmlName&) override { return -2; }
+    };
+    Result result;
+    result.setResultSequenceType(ResultSequenceType(new Group));
+    EXPECT_EQ(textOf(result.object("Other", 1)), "the group's");
+    EXPECT_EQ(textOf(result.object(target("text()"), 1)), "(none)");
+    EXPECT_EQ(result.exists("Other"), -1);
+}
+
 } // namespace

@@ -163,6 +163,33 @@ TEST(Reading, AUsedValueKeepsWhatTheElementDoesNotReplace)
     EXPECT_EQ(write(readInto(sample(), sampleText())), sampleText()) << "single children are replaced";
 }
 
+TEST(Reading, CallsTheSettersOfAHostsOwnBody)
+{
+    struct Group : ComponentGroupImp {
+        void setId(const std::string& text) override { calls.push_back(text); }
+        void setIdSet(bool isSet) override { calls.emplace_back(isSet ? "on" : "off"); }
+        Texts calls;
+    };
+    auto* const body = new Group;
+    const ComponentGroup group(body);
+    readInto(group, "<G:ComponentGroup $G TypeOfGroup='' Id='7'/>");
+    readInto(group, "<G:ComponentGroup $G TypeOfGroup=''/>");
+    EXPECT_THAT(body->calls, ElementsAre("off", "on", "7", "off"));
+
+    struct Block : ControlBlockImp {
+        void setControlVector(const std::vector<Control>& values) override
+        {
+            sizes.insert(sizes.end(), {getControlVector().size(), values.size()});
+        }
+        std::vector<std::size_t> sizes;
+    };
+    auto* const blockBody = new Block;
+    ControlBlock block(blockBody);
+    block.getControlVector().resize(2);
+    readInto(block, "<G:ControlBlock $G><G:Control TypeOfControl='' Id=''/></G:ControlBlock>");
+    EXPECT_THAT(blockBody->sizes, ElementsAre(0U, 0U));
+}
+
 TEST(Reading, EachStartTagReplacesTheXsiSettings)
 {
     const auto block = read<ResultBlock>(

@@ -71,6 +71,11 @@ void expectNilOnlyWhileEmpty(T filled)
     const std::string text = write(filled);
     filled.setXsiNil(true);
     EXPECT_EQ(write(filled), text);
+
+    xmlrt::XmlAttributeSet attributes;
+    attributes.add(xmlrt::XmlSchemaUtils::XsiNilAttributeName, "the host's");
+    filled.populateAttributes(attributes);
+    EXPECT_EQ(attributes.begin()->getValue(), "the host's");
 }
 
 TEST(Writing, ContentWinsOverTheNilSetting)

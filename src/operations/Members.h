@@ -5,6 +5,7 @@
 
 #include "Access.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -134,7 +135,7 @@ int count(const Imp&, const Child<Imp, C>&, const xmlrt::XmlName&)
 template <class Imp, class G>
 int count(const Imp& body, const Group<Imp, G>& field, const xmlrt::XmlName& name)
 {
-    return groupOrEmpty(body, field).exists(name);
+    return std::max(groupOrEmpty(body, field).exists(name), -1);
 }
 
 template <class T>
@@ -232,6 +233,8 @@ template <class Imp, class G>
 xmlrt::XmlBindingHandleBase getObject(const Imp& body, const Group<Imp, G>& field, const xmlrt::XmlName& name,
                                       unsigned int index)
 {
+    if (name.getLocalName() == "text()") // the element's own text, which no type has
+        return {};
     return groupOrEmpty(body, field).object(name, index);
 }
 

@@ -11,29 +11,34 @@
 
 namespace Gelmora::detail {
 
-template <class Imp>
-bool readAttribute(const xmlrt::XmlReader& reader, Imp& body, const Attribute<Imp>& field)
+inline const xmlrt::XmlReaderAttribute* findAttribute(const xmlrt::XmlReader& reader,
+                                                      const xmlrt::XmlName& name)
 {
-    for (const xmlrt::XmlReaderAttribute& attribute : reader.getLastAttributesI()) {
-        if (attribute.hasName(field.name)) {
-            (body.*field.set)(attribute.getValue());
-            return true;
-        }
-    }
-    return false;
+    for (const xmlrt::XmlReaderAttribute& attribute : reader.getLastAttributesI())
+        if (attribute.hasName(name))
+            return &attribute;
+    return nullptr;
 }
 
 template <class Imp>
 void read(xmlrt::XmlReader& reader, Imp& body, const Attribute<Imp>& field)
 {
-    if (!readAttribute(reader, body, field))
+    const xmlrt::XmlReaderAttribute* attribute = findAttribute(reader, field.name);
+    if (!attribute)
         throw reader.errorAtLastStartTag("Required attribute " + field.name.asString() + " not found");
+    (body.*field.set)(attribute->getValue());
 }
 
+// A host's subclass may override the setters, so which are called, and in what order, is a promise.
 template <class Imp>
 void read(xmlrt::XmlReader& reader, Imp& body, const OptionalAttribute<Imp>& field)
 {
-    (body.*field.flag.set)(readAttribute(reader, body, field));
+    (body.*field.flag.set)(false);
+    if (const xmlrt::XmlReaderAttribute* attribute = findAttribute(reader, field.name)) {
+        const std::string text = attribute->getValue();
+        (body.*field.flag.set)(true);
+        (body.*field.set)(text);
+    }
 }
 
 // Unlike a list of children, the texts are added to those held.
@@ -54,6 +59,7 @@ C readNew(xmlrt::XmlReader& reader, const xmlrt::XmlName& name)
 template <class Imp, class C>
 void read(xmlrt::XmlReader& reader, Imp& body, const List<Imp, C>& field)
 {
+    (body.*field.member).clear(); // a host's override of the setter need not do it
     (body.*field.set)({});
     while (reader.isElementNext(field.name))
         append(body.*field.member, readNew<C>(reader, field.name));

@@ -275,6 +275,9 @@ TEST(Reader, DecodesAndNormalisesAttributeValues)
     EXPECT_FALSE(attributes.find("b", found));
     ASSERT_TRUE(attributes.find({"b", {"", "u&"}}, found));
     EXPECT_EQ(found.getValue(), " <\xE2\x82\xAC   \t\r\n\"\xC3\xA9");
+    attributes.remove(found);
+    EXPECT_EQ(attributes.size(), 1U);
+    EXPECT_FALSE(attributes.find(found.getName(), found));
 }
 
 } // namespace

@@ -139,7 +139,8 @@ public:
     void marshal(xmlrt::XmlWriter& writer, bool declareNamespaces, const xmlrt::XmlName& name,
                  bool writeXsiType, bool asNil) const;
     /// The two halves of marshal, for a host that writes the tags itself. Around Parameter texts its tags
-    /// must bind the prefix "Gelmora" and leave no default namespace in force.
+    /// must bind the prefix "Gelmora" and leave no default namespace in force. Nothing is taken out
+    /// of `attributes`.
     void populateAttributes(xmlrt::XmlAttributeSet& attributes) const;
     void marshalInner(xmlrt::XmlWriter& writer, bool declareNamespaces) const;
 
