@@ -52,6 +52,8 @@ TEST(ParameterText, EveryNameKeepsItsNamespaceOutOfItsDocumentAndBack)
          "<G:Parameter xmlns:p=\"&quot;&amp;\"><p:a p:b='q:c' xml:lang=''/></G:Parameter>"},
         {"xmlns:p='u'", "<t:Parameter><p:a xmlns:p='v'/></t:Parameter>",
          "<G:Parameter><p:a xmlns:p='v'/></G:Parameter>"},
+        {"xmlns:p='u'", "<t:Parameter><a><b p:c=''/></a></t:Parameter>",
+         "<G:Parameter xmlns:p=\"u\"><a><b p:c=''/></a></G:Parameter>"},
         {"xmlns='d'", "<t:Parameter xmlns:q='v'><a/></t:Parameter>",
          "<G:Parameter xmlns=\"d\" xmlns:q='v'><a/></G:Parameter>"},
         {"xmlns=''", "<t:Parameter><a/></t:Parameter>", "<G:Parameter><a/></G:Parameter>"},
@@ -72,6 +74,14 @@ TEST(ParameterText, EveryNameKeepsItsNamespaceOutOfItsDocumentAndBack)
         EXPECT_THAT(group.getParameterVector(), ElementsAre(xml(c.held), xml(c.held)));
         expectRoundTrip(group);
     }
+}
+
+TEST(ParameterText, ItsOwnDeclarationsEndWithIt)
+{
+    const auto group =
+        read<ControlGroup>("<G:ControlGroup $G TypeOfGroup='' xmlns:p='outer'>"
+                           "<G:Parameter xmlns:p='own'/><G:Parameter p:a=''/></G:ControlGroup>");
+    EXPECT_EQ(group.getParameterVector().at(1), xml("<G:Parameter xmlns:p=\"outer\" p:a=''/>"));
 }
 
 TEST(ParameterText, TheElementAroundItSuppliesWhatItReliesOn)

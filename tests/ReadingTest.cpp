@@ -198,6 +198,7 @@ TEST(Reading, EachStartTagReplacesTheXsiSettings)
     EXPECT_TRUE(block.isMarshalXsiTypeSet() && block.isXsiNoNamespaceSchemaLocationSet());
     EXPECT_FALSE(block.isXsiNilSet());
     EXPECT_EQ(block.getXsiSchemaLocation(), "a b");
+    EXPECT_EQ(block.getXsiNoNamespaceSchemaLocation(), "");
     EXPECT_EQ(block.getResultBlockSequenceType().getXsiSchemaLocation(), "a b");
     expectRoundTrip(block);
 
@@ -212,6 +213,11 @@ TEST(Reading, EachStartTagReplacesTheXsiSettings)
     xmlrt::XmlAttribute found;
     EXPECT_TRUE(others.find("b", found));
     EXPECT_FALSE(others.find(xmlrt::XmlSchemaUtils::XsiNilAttributeName, found));
+
+    readInto(block, "<G:ResultBlock $G $XSI xsi:noNamespaceSchemaLocation='c'/>");
+    EXPECT_FALSE(block.getXsiNil() || block.isXsiSchemaLocationSet());
+    EXPECT_TRUE(block.isXsiNoNamespaceSchemaLocationSet());
+    EXPECT_EQ(block.getXsiNoNamespaceSchemaLocation(), "c");
 }
 
 TEST(Reading, AContentGroupIsARunOfSiblings)

@@ -38,6 +38,10 @@ TEST(Writing, OnlyTheNamespaceFlagReachesTheChildren)
         EXPECT_EQ(writer.getString(), xml(c.text));
     }
     EXPECT_THAT(ControlMarshal::marshal(control, false, "a", true, false), Not(HasSubstr("xsi")));
+
+    const std::string structure = write(sampleStructure(), true);
+    EXPECT_THAT(structure, HasSubstr(xml("<G:ControlBlock $XSI $XSD>"))) << "a single child";
+    EXPECT_THAT(structure, HasSubstr(xml("<G:Result $XSI $XSD "))) << "the child of a content group";
 }
 
 TEST(Writing, PutsOutTheValuesOwnXsiSettings)

@@ -165,6 +165,32 @@ TEST(Reader, HandsOutUtf8WhateverItReads)
     EXPECT_EQ(readWhole("<?xml version='1.0' encoding='US-ASCII'?><a/>\xE9"), "<a/>");
 }
 
+TEST(Reader, KeepsTheCharactersAroundEachChangeOfLengthInUtf8)
+{
+    const std::string characters = "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBD\xF0\x90\x80\x80";
+    for (const std::string& text :
+         {"<a b='" + characters + "'/>", "<a b='&#x7F;&#x80;&#x7FF;&#x800;&#xFFFD;&#x10000;'/>"s,
+          utf16(u"<a b='\x7F\x80\u07FF\u0800\uFFFD\U00010000'/>", false)}) {
+        XmlReader reader(text);
+        reader.readElementStartI("a");
+        EXPECT_EQ(reader.getLastAttributesI().at(0).getValue(), characters) << text;
+    }
+}
+
+TEST(Reader, TellsNamesAndUrisApartByAnyOneByte)
+{
+    for (std::size_t size = 1; size <= 70; ++size) {
+        const std::string name(size, 'a');
+        XmlReader reader('<' + name + " xmlns='" + name + "'/>");
+        EXPECT_TRUE(reader.isElementNextI(name, name));
+        for (std::size_t i = 0; i < size; ++i) {
+            std::string other = name;
+            other[i] = 'b';
+            EXPECT_FALSE(reader.isElementNextI(other, name) || reader.isElementNextI(name, other)) << other;
+        }
+    }
+}
+
 TEST(Reader, CountsLinesAndColumnsInCharacters)
 {
     try {
@@ -267,14 +293,15 @@ TEST(Reader, SeesNoDocumentEndInsideAnElementOrPastOneItLookedAt)
 
 TEST(Reader, DecodesAndNormalisesAttributeValues)
 {
-    XmlReader reader("<a xmlns:p='u&amp;' p:b=' &lt;&#x20AC;\t\r\n\r&#9;&#13;&#10;\"\xC3\xA9'/>"s);
+    XmlReader reader(
+        "<a xmlns:p='u&amp;' p:b=' &lt;&gt;&quot;&apos;&#x20AC;\t\r\n\r&#9;&#13;&#10;\"\xC3\xA9'/>"s);
     reader.readElementStartI("a");
     xmlrt::XmlAttributeSet attributes;
     attributes.add(reader.getLastAttributesI());
     xmlrt::XmlAttribute found;
     EXPECT_FALSE(attributes.find("b", found));
     ASSERT_TRUE(attributes.find({"b", {"", "u&"}}, found));
-    EXPECT_EQ(found.getValue(), " <\xE2\x82\xAC   \t\r\n\"\xC3\xA9");
+    EXPECT_EQ(found.getValue(), " <>\"'\xE2\x82\xAC   \t\r\n\"\xC3\xA9");
     attributes.remove(found);
     EXPECT_EQ(attributes.size(), 1U);
     EXPECT_FALSE(attributes.find(found.getName(), found));
