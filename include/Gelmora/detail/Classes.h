@@ -125,6 +125,8 @@ public:
     ///
     /// The string forms of SystemTool go on to the end of the text, as XmlReader::readDocumentEnd does. No
     /// other form looks at anything behind the element.
+    ///
+    /// This form and the marshaller's borrow `text`: it must not be one of the value's own Parameter texts.
     void unmarshal(const std::string& text, const xmlrt::XmlName& name);
     void unmarshal(xmlrt::XmlReader& reader, const xmlrt::XmlName& name);
     static void unmarshal(xmlrt::XmlReader& reader, T& value, const xmlrt::XmlName& name);
