@@ -99,12 +99,15 @@ bool isStricterByDesign(std::string_view text, const Opinion& expat, std::string
     const bool markContradicted =
         text.substr(0, 3) == "\xEF\xBB\xBF" && !expat.encoding.empty() && !declares(expat, "UTF-8");
     const bool utf16Guessed = contains(text.substr(0, 2), {"\0", 1}) && !contains(text.substr(0, 2), "<");
+    // Expat overlooks it behind a last carriage return.
+    const bool endsInHalfAUnit =
+        utf16At(text, 0) != 0 && text.size() % 2 != 0 && contains(message, "not valid");
     // The three characters are in no name of the fifth edition.
     for (const char* reason : {"a namespace name of at most", "expected the version 1.x", "found U+00AA",
                                "found U+00B5", "found U+00BA"})
         if (contains(message, reason))
             return true;
-    return markContradicted || utf16Guessed || hasBrokenPair(text);
+    return markContradicted || utf16Guessed || endsInHalfAUnit || hasBrokenPair(text);
 }
 
 void requireWellFormed(std::string_view text, const Opinion& expat)
