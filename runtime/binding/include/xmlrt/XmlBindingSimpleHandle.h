@@ -33,7 +33,7 @@ public:
     /// Raises std::bad_cast if `handle` holds an element.
     XmlBindingSimpleHandle(const XmlBindingHandleBase& handle);
 
-    /// Raises Exception if no body is held, and std::bad_cast if it is of another class.
+    /// Raises Exception if no body is held, and std::bad_cast if it is no XmlBindingBodyBase.
     XmlBindingBodyBase& body() { return dynamic_cast<XmlBindingBodyBase&>(heldBody()); }
     const XmlBindingBodyBase& body() const { return dynamic_cast<const XmlBindingBodyBase&>(heldBody()); }
 };

@@ -32,7 +32,7 @@ private:
 };
 
 /// One counted reference to a body, or none. Copying and assigning share the body. Assigning through a base
-/// class can leave a handle with a body of the wrong class: whatever needs that body raises std::bad_cast.
+/// class can leave a handle with a body of the wrong class: whatever cannot use it raises std::bad_cast.
 class XMLRT_CORE_API HandleBase {
 public:
     HandleBase() = default;
