@@ -289,6 +289,8 @@ TEST(Reader, SeesNoDocumentEndInsideAnElementOrPastOneItLookedAt)
     reader.readElement("b");
     reader.isElementNext("a");
     EXPECT_NO_THROW(reader.readDocumentEnd());
+
+    EXPECT_THROW(XmlReader("<!-- no root -->"s).readDocumentEnd(), xmlrt::Exception);
 }
 
 TEST(Reader, DecodesAndNormalisesAttributeValues)

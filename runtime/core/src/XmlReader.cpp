@@ -175,6 +175,8 @@ public:
         // Right behind an element, peek() would refuse the NULs.
         if (state_ != State::BetweenTags && peek() == State::StartTag)
             scanner_.fail(nextPosition(), "the end of the text", "start tag <" + describeNext() + '>');
+        if (lastNodeType == NoNode)
+            scanner_.fail(nextPosition(), "an element", describeNext());
         state_ = State::Failed;
         scanner_.scanEpilog();
         state_ = State::EndOfText;

@@ -74,7 +74,8 @@ public:
     /// Closes the open element `name`, a self-closed one too. Throws if it has a child left.
     void readElementEnd(const XmlName& name);
     /// Consumes all that follows the root element: white space, comments and processing instructions, and
-    /// last any NUL characters, which may terminate a buffer. Throws at anything else, or inside an element.
+    /// last any NUL characters, which may terminate a buffer. Throws at anything else, and unless the root
+    /// has been read to its end.
     void readDocumentEnd();
 
     /// Consumes the next element and returns its source text, which lacks the declarations that it
