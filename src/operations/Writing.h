@@ -58,9 +58,13 @@ bool isNil(const Imp& body)
 template <class T>
 void addAttributes(const ImpOf<T>& body, xmlrt::XmlAttributeSet& attributes)
 {
-    xmlrt::XsiSettings settings = body.xsi();
-    settings.nil = isNil(body);
-    xmlrt::XmlMarshaller::addXsiAttributes(settings, T::DefaultElementName, attributes);
+    if (body.xsi().nil) { // rare, and a copy for every element would show in the time
+        xmlrt::XsiSettings settings = body.xsi();
+        settings.nil = isNil(body);
+        xmlrt::XmlMarshaller::addXsiAttributes(settings, T::DefaultElementName, attributes);
+    } else {
+        xmlrt::XmlMarshaller::addXsiAttributes(body.xsi(), T::DefaultElementName, attributes);
+    }
     forEachField<ImpOf<T>, Only::Attributes>([&](const auto& field) {
         if (isPresent(body, field))
             attributes.add(field.name, body.*field.member);
