@@ -51,6 +51,14 @@ inline std::string sampleText()
     return text.str();
 }
 
+/// `handle` with the body of `other`, assigned through the base class, past every check of its own.
+template <class Handle>
+Handle holding(Handle handle, const xmlrt::HandleBase& other)
+{
+    static_cast<xmlrt::HandleBase&>(handle) = other;
+    return handle;
+}
+
 /// What `action` raises.
 template <class Error = xmlrt::Exception, class Action>
 std::string messageOf(Action action)

@@ -171,18 +171,14 @@ TEST(Validation, ABodyOfAnotherTypeIsAFinding)
 {
     const xmlrt::HandleBase others[] = {xmlrt::makeSimpleString("x"), makeStringMember("x"), sampleResult()};
     for (const xmlrt::HandleBase& other : others) {
-        const auto spoilt = [&](auto value) {
-            static_cast<xmlrt::HandleBase&>(value) = other;
-            return value;
-        };
-        EXPECT_FALSE(spoilt(Component()).isValid());
+        EXPECT_FALSE(holding(Component(), other).isValid());
         xmlrt::XmlValidator validator("v");
-        EXPECT_FALSE(spoilt(Component()).isValid(validator));
+        EXPECT_FALSE(holding(Component(), other).isValid(validator));
 
         SystemStructure structure = sampleStructure();
-        structure.getSystemBlock().getComponentVector()[1] = spoilt(Component());
-        structure.setControlBlock(spoilt(ControlBlock()));
-        structure.getResultBlock().setResultBlockSequenceType(spoilt(ResultBlockSequenceType()));
+        structure.getSystemBlock().getComponentVector()[1] = holding(Component(), other);
+        structure.setControlBlock(holding(ControlBlock(), other));
+        structure.getResultBlock().setResultBlockSequenceType(holding(ResultBlockSequenceType(), other));
         EXPECT_FALSE(structure.isValid(validator));
         EXPECT_THAT(findingsOf(validator),
                     ElementsAre("SystemBlock/Component[2]: the value has a body of another type",

@@ -45,10 +45,6 @@ TEST(Handle, ChecksWhatItHolds)
 
 TEST(Handle, ChecksWhatItWasGivenThroughItsBaseClass)
 {
-    const auto holding = [](auto handle, const HandleBase& other) {
-        static_cast<HandleBase&>(handle) = other;
-        return handle;
-    };
     Member member = holding(Member(), makeSimpleString("t"));
     EXPECT_THROW(member.get("a"), std::bad_cast);
     EXPECT_THROW(member.set("a", {}), std::bad_cast);
